@@ -1,0 +1,20 @@
+#pragma once
+// The game's log: every notable step and failure is one line, written with a
+// line end and flushed, to standard output or, once diverted, to "log.txt".
+
+#include <string>
+#include <string_view>
+
+// Writes one line to the log and flushes it.
+void printLog(std::string_view line);
+
+// Sends the log to this file from now on (replacing an existing file).
+// Returns false and keeps the current stream when the file cannot be opened.
+bool divertLogToFile(const std::string& path);
+
+// Closes a diverted log and returns to standard output.
+void closeLogFile();
+
+// Tests capture the log: every line also goes to the capture while it is on.
+void startLogCapture();
+std::string stopLogCapture();
