@@ -1,27 +1,9 @@
 #include "frontend/text_wrap.h"
 
+#include <algorithm>
+
 #include "shell/log.h"
 
-namespace {
-
-// Characters are counted as UTF-8 code points so a cut never splits one.
-bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
-
-// Byte offset just past the first `count` characters of `text` (or its end).
-std::size_t offsetAfterCharacters(std::string_view text, int count) {
-  std::size_t at = 0;
-  int seen = 0;
-  while (at < text.size()) {
-    if (startsCharacter(text[at])) {
-      if (seen == count) return at;
-      ++seen;
-    }
-    ++at;
-  }
-  return at;
-}
-
-}  // namespace
 
 WrappedText wrapTextToColumns(std::string_view text, int columns) {
   WrappedText lines;
@@ -31,7 +13,7 @@ WrappedText wrapTextToColumns(std::string_view text, int columns) {
   while (line < lines.size()) {
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);  // no line starts blank
     if (rest.empty()) return lines;
-    std::size_t fits = offsetAfterCharacters(rest, columns);
+    std::size_t fits = std::min(rest.size(), static_cast<std::size_t>(columns));
     if (fits >= rest.size()) {
       lines[line] = std::string(rest);
       return lines;

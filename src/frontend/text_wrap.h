@@ -2,7 +2,7 @@
 // Text wrapping for dialogue boxes, message boxes and briefings: a text is cut
 // into at most 32 lines of a fixed number of characters (the box width over
 // the width of "X" in the current font), each line ending at the last space
-// that fits.
+// that fits. Text is 8-bit: one byte is one character of the font.
 
 #include <array>
 #include <string>
