@@ -1,12 +1,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "platform/graphics.h"
+#include "script/script_api.h"
 #include "shell/fatal_error.h"
 #include "shell/files.h"
 #include "shell/launch_options.h"
@@ -24,6 +26,12 @@ int reportFatal(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --script-api: print every script-visible class and function, then exit.
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--script-api") == 0) {
+      printScriptApi(std::cout);
+      return 0;
+    }
   std::vector<std::string> arguments(argv + 1, argv + argc);
   std::string error;
   std::optional<LaunchOptions> options = parseCommandLine(arguments, &error);

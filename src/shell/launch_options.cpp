@@ -51,11 +51,13 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
 }
 
 std::string commandLineHelp() {
-  return "usage: vantrel [--data DIR] [--headless] [--frames N] [--fast] [--seed N] [--help]\n"
+  return "usage: vantrel [--data DIR] [--headless] [--frames N] [--fast] [--seed N] [--script-api] "
+         "[--help]\n"
          "  --data DIR   use DIR as the game's directory (content, options, log, pilots, saves)\n"
          "  --headless   no visible window and no sound output (automation and tests)\n"
          "  --frames N   end cleanly after N frames, as if the window had been closed\n"
          "  --fast       do not wait for the frame timer (run as fast as the machine can)\n"
          "  --seed N     seed the random generator with N instead of the clock\n"
+         "  --script-api print every script-visible class and function, then exit\n"
          "  --help       print these flags and exit\n";
 }

@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <functional>
 
 #include "shell/fatal_error.h"
@@ -151,11 +149,9 @@ TEST_F(OptionsFile, UpdateKeepsEveryLineOfALongFileAndOnlyTheFirst16RowsMatch) {
 
 TEST_F(OptionsFile, UnwritableFileIsRetriedTenTimesThenFatalAndTheOldFileSurvives) {
   writeOptions("fullscreen 0\n");
-  ::chmod(directory_.c_str(), 0555);  // no new files (the whole-file writer's temporary) here
-  if (::access(directory_.c_str(), W_OK) == 0) {
-    ::chmod(directory_.c_str(), 0755);
-    GTEST_SKIP() << "running as root: permissions do not stop writes";
-  }
+  // A directory where the whole-file writer puts its temporary file: every
+  // attempt to write fails, even for root.
+  std::filesystem::create_directory(dataDirectories.optionsPath + ".tmp" + std::to_string(::getpid()));
   int before = millisecs();
   EXPECT_THROW(
       {
@@ -175,7 +171,6 @@ TEST_F(OptionsFile, UnwritableFileIsRetriedTenTimesThenFatalAndTheOldFileSurvive
   saveBindings();  // logged, not fatal
   EXPECT_NE(stopLogCapture().find("could not save the control bindings"), std::string::npos);
   startLogCapture();
-  ::chmod(directory_.c_str(), 0755);
   EXPECT_EQ(readFileBytes(dataDirectories.optionsPath), "fullscreen 0\n");
 }
 
