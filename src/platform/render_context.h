@@ -1,0 +1,9 @@
+#pragma once
+// Inside the platform layer only: the renderer of the open graphics mode and
+// its generation (a new number each time a renderer is made, so images know
+// when their uploaded copies died with an old renderer).
+
+struct SDL_Renderer;
+
+SDL_Renderer* currentRenderer();
+unsigned rendererGeneration();

@@ -1,0 +1,3 @@
+#include "shell/volume_settings.h"
+
+VolumeSettings volumeSettings;

@@ -1,0 +1,42 @@
+#include "sim/particle_layers.h"
+
+#include <algorithm>
+
+#include "sim/sprite_look.h"
+
+int clampSpriteLayer(int layer) {
+  return std::clamp(layer, 0, spriteLayerCount - 1);
+}
+
+bool ParticleLayers::add(int layer, const Particle& particle) {
+  if (count_ >= capacity) return false;
+  layers_[clampSpriteLayer(layer)].push_back(particle);
+  ++count_;
+  return true;
+}
+
+void ParticleLayers::update(float frameMs, float frameScale) {
+  const float seconds = frameMs / 1000.0f;
+  count_ = 0;
+  for (std::vector<Particle>& layer : layers_) {
+    std::size_t kept = 0;
+    const std::size_t size = layer.size();
+    Particle* particles = layer.data();
+    for (std::size_t i = 0; i < size; ++i) {
+      Particle p = particles[i];
+      // Particles ignore forces: they move along their direction and turn by spin.
+      const float step = p.speed * seconds;
+      p.x += p.directionX * step;
+      p.y += p.directionY * step;
+      p.rot += p.spin;
+      if (advanceSpriteLook(p, frameMs, frameScale)) particles[kept++] = p;
+    }
+    layer.resize(kept);
+    count_ += kept;
+  }
+}
+
+void ParticleLayers::clear() {
+  for (std::vector<Particle>& layer : layers_) layer.clear();
+  count_ = 0;
+}
