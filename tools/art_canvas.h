@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-struct Rgba {
+struct Paint {
   double r = 0, g = 0, b = 0, a = 1;  // 0..255 colour, 0..1 alpha
 };
 
-inline Rgba rgb(double r, double g, double b, double a = 1) {
+inline Paint rgb(double r, double g, double b, double a = 1) {
   return {r, g, b, a};
 }
-inline Rgba mixColour(const Rgba& a, const Rgba& b, double t) {
+inline Paint mixColour(const Paint& a, const Paint& b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
           a.a + (b.a - a.a) * t};
 }
@@ -30,13 +30,13 @@ inline Rgba mixColour(const Rgba& a, const Rgba& b, double t) {
 // The house palette: deep navy panels, cyan trim, amber accent (the paint
 // schemes' accent), white highlights.
 namespace palette {
-inline const Rgba navy = rgb(14, 22, 40);
-inline const Rgba steel = rgb(40, 58, 88);
-inline const Rgba cyan = rgb(90, 200, 235);
-inline const Rgba amber = rgb(255, 138, 1);
-inline const Rgba white = rgb(240, 246, 255);
-inline const Rgba red = rgb(230, 60, 40);
-inline const Rgba green = rgb(90, 220, 110);
+inline const Paint navy = rgb(14, 22, 40);
+inline const Paint steel = rgb(40, 58, 88);
+inline const Paint cyan = rgb(90, 200, 235);
+inline const Paint amber = rgb(255, 138, 1);
+inline const Paint white = rgb(240, 246, 255);
+inline const Paint red = rgb(230, 60, 40);
+inline const Paint green = rgb(90, 220, 110);
 }  // namespace palette
 
 class Canvas {
@@ -46,11 +46,11 @@ class Canvas {
   int height() const { return height_; }
 
   // Blends `colour` over pixel (x, y) with coverage 0..1.
-  void blend(int x, int y, const Rgba& colour, double coverage) {
+  void blend(int x, int y, const Paint& colour, double coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     double a = std::clamp(colour.a * coverage, 0.0, 1.0);
     if (a <= 0) return;
-    Rgba& d = pixels_[y * width_ + x];
+    Paint& d = pixels_[y * width_ + x];
     double outA = a + d.a * (1 - a);
     if (outA <= 0) return;
     d.r = (colour.r * a + d.r * d.a * (1 - a)) / outA;
@@ -73,12 +73,12 @@ class Canvas {
   }
 
   template <class Distance>
-  void paint(Distance distance, const Rgba& colour) {
+  void paint(Distance distance, const Paint& colour) {
     paint(distance, [&](double, double) { return colour; });
   }
 
   // A glow: colour with alpha falling off from the centre as (1 - r/radius)^power.
-  void glow(double cx, double cy, double radius, const Rgba& colour, double power) {
+  void glow(double cx, double cy, double radius, const Paint& colour, double power) {
     for (int y = 0; y < height_; ++y)
       for (int x = 0; x < width_; ++x) {
         double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / radius;
@@ -88,14 +88,14 @@ class Canvas {
 
   // Scales every pixel's alpha (fading a whole frame).
   void fade(double factor) {
-    for (Rgba& p : pixels_) p.a = std::clamp(p.a * factor, 0.0, 1.0);
+    for (Paint& p : pixels_) p.a = std::clamp(p.a * factor, 0.0, 1.0);
   }
 
   // The pixels as 8-bit RGBA rows.
   std::vector<std::uint8_t> bytes() const {
     std::vector<std::uint8_t> out(pixels_.size() * 4);
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
-      const Rgba& p = pixels_[i];
+      const Paint& p = pixels_[i];
       double a = std::clamp(p.a, 0.0, 1.0);
       bool clear = a * 255 < 0.5;
       out[i * 4 + 0] = clear ? 0 : toByte(p.r);
@@ -119,7 +119,7 @@ class Canvas {
     return static_cast<std::uint8_t>(std::lrint(std::clamp(v, 0.0, 255.0)));
   }
   int width_, height_;
-  std::vector<Rgba> pixels_;
+  std::vector<Paint> pixels_;
 };
 
 // Signed distances (positive inside) for the shapes the art uses.

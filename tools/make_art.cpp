@@ -31,7 +31,7 @@ constexpr double pi = 3.14159265358979323846;
 Painter cursorArrow() {
   return [](Canvas& c, int index, int) {
     std::vector<double> arrow{1, 1, 1, 16, 5, 12.5, 8, 19, 10.5, 18, 7.5, 11.5, 12.5, 11.5};
-    Rgba fill = index == 0 ? palette::white : palette::amber;
+    Paint fill = index == 0 ? palette::white : palette::amber;
     c.paint(shape::polygon(arrow), rgb(0, 0, 0));
     std::vector<double> inner{2.6, 3.6, 2.6,  13.2, 5.6,  10.4, 8.6,
                               17,  9.2, 16.6, 6.2,  10.2, 9.6,  10.2};
@@ -60,7 +60,7 @@ Painter panel() {
 Painter button() {
   return [](Canvas& c, int index, int) {
     double w = c.width(), h = c.height();
-    Rgba rim = index == 0 ? palette::steel : index == 1 ? palette::cyan : palette::amber;
+    Paint rim = index == 0 ? palette::steel : index == 1 ? palette::cyan : palette::amber;
     c.paint(shape::box(0, 0, w, h, h / 3), rim);
     double lift = index == 2 ? 0.7 : 1.0;
     c.paint(shape::box(2, 2, w - 2, h - 2, h / 3 - 2), [&](double, double y) {
@@ -73,7 +73,7 @@ Painter button() {
 // A small round indicator light: off, green, amber, red.
 Painter lamp() {
   return [](Canvas& c, int index, int) {
-    const Rgba colours[] = {rgb(50, 60, 70), palette::green, palette::amber, palette::red};
+    const Paint colours[] = {rgb(50, 60, 70), palette::green, palette::amber, palette::red};
     double r = c.width() / 2.0;
     c.paint(shape::disc(r, r, r - 0.5), palette::steel);
     c.paint(shape::disc(r, r, r - 2), colours[index % 4]);
@@ -164,7 +164,7 @@ IconMark starMark() {
 
 // Paints text in the pixel font, `cell` pixels per font cell, centred on (cx, y).
 void pixelText(Canvas& c, std::string_view text, double cx, double y, double cell,
-               const Rgba& colour) {
+               const Paint& colour) {
   double x0 = std::floor(cx - pixelTextCells(text) * cell / 2);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const PixelGlyph* glyph = findPixelGlyph(text[i]);
@@ -179,7 +179,7 @@ void pixelText(Canvas& c, std::string_view text, double cx, double y, double cel
 }
 
 // A studio logo: an emblem above the name, on transparent ground.
-Painter logo(std::string name, int emblem, Rgba main, Rgba accent) {
+Painter logo(std::string name, int emblem, Paint main, Paint accent) {
   return [=](Canvas& c, int, int) {
     double w = c.width(), cx = w / 2, cy = 92;
     c.glow(cx, cy, 110, rgb(main.r, main.g, main.b, 0.35), 2);
@@ -223,14 +223,14 @@ Painter logo(std::string name, int emblem, Rgba main, Rgba accent) {
 // --- painters: effects -----------------------------------------------------
 
 // A soft round light, for particles and glows.
-Painter softGlow(Rgba colour, double power) {
+Painter softGlow(Paint colour, double power) {
   return [=](Canvas& c, int, int) {
     c.glow(c.width() / 2.0, c.height() / 2.0, c.width() / 2.0, colour, power);
   };
 }
 
 // A four-pointed sparkle.
-Painter sparkle(Rgba colour) {
+Painter sparkle(Paint colour) {
   return [=](Canvas& c, int, int) {
     double s = c.width(), m = s / 2;
     c.glow(m, m, m * 0.6, colour, 2);
@@ -241,7 +241,7 @@ Painter sparkle(Rgba colour) {
 }
 
 // A puff of smoke whose outline is roughened by noise; each frame another puff.
-Painter smokePuff(Rgba colour, int seed) {
+Painter smokePuff(Paint colour, int seed) {
   return [=](Canvas& c, int index, int) {
     double s = c.width(), m = s / 2;
     for (int y = 0; y < c.height(); ++y)
@@ -266,7 +266,7 @@ Painter fireball() {
         double n = 0.6 * smoothNoise(x, y, 6, 11 + index) + 0.4 * smoothNoise(x, y, 3, 29 + index);
         double heat = std::clamp(1.1 - d + 0.5 * (n - 0.5) - 0.55 * t, 0.0, 1.0);
         if (heat <= 0) continue;
-        Rgba colour =
+        Paint colour =
             heat > 0.6   ? mixColour(rgb(255, 200, 80), rgb(255, 255, 230), (heat - 0.6) / 0.4)
             : heat > 0.3 ? mixColour(rgb(230, 80, 20), rgb(255, 200, 80), (heat - 0.3) / 0.3)
                          : mixColour(rgb(60, 50, 50), rgb(230, 80, 20), heat / 0.3);
@@ -276,7 +276,7 @@ Painter fireball() {
 }
 
 // A thin ring that widens over the frames (shockwaves, warp-in).
-Painter shockRing(Rgba colour) {
+Painter shockRing(Paint colour) {
   return [=](Canvas& c, int index, int count) {
     double t = (index + 1.0) / count, m = c.width() / 2.0;
     c.paint(shape::ring(m, m, (m - 3) * t, 1.5 + 3 * (1 - t)),
@@ -301,7 +301,7 @@ Painter debrisShard(int seed) {
 }
 
 // A shot: a bright core inside a coloured glow, long along x.
-Painter bolt(Rgba colour, double lengthShare) {
+Painter bolt(Paint colour, double lengthShare) {
   return [=](Canvas& c, int, int) {
     double w = c.width(), h = c.height(), m = h / 2;
     double half = w * lengthShare / 2;
@@ -312,7 +312,7 @@ Painter bolt(Rgba colour, double lengthShare) {
 }
 
 // A round plasma ball that pulses over the frames.
-Painter plasmaBall(Rgba colour) {
+Painter plasmaBall(Paint colour) {
   return [=](Canvas& c, int index, int count) {
     double m = c.width() / 2.0, pulse = 0.8 + 0.2 * std::sin(2 * pi * index / count);
     c.glow(m, m, m * pulse, colour, 1.2);

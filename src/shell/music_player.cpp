@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "shell/sound_player.h"
-#include "shell/sound_settings.h"
+#include "shell/volume_settings.h"
+#include "sim/frame_clock.h"
 
 namespace {
 
@@ -37,9 +38,10 @@ void resetMusicState() {
 void updateMusic() {
   releaseFinishedTemporaryChannels();
   serviceAudio();
-  SoundSettings& settings = soundSettings();
+  VolumeSettings& volumes = volumeSettings;
   MusicState& music = musicState();
-  const float step = 2.0f * settings.msPerFrame / 1000.0f;  // half a second from full to silent
+  const float step =
+      static_cast<float>(2.0 * simMsPerFrame() / 1000.0);  // half a second from full to silent
 
   if (music.musicFadingOut && music.musicFade > 0) music.musicFade -= step;
   if (music.nextMusic) music.musicFadingOut = 0;
@@ -67,9 +69,8 @@ void updateMusic() {
     }
   }
 
-  settings.soundMusic = clampUnit(settings.soundMusic);
+  volumes.soundMusic = clampUnit(volumes.soundMusic);
   music.musicFade = clampUnit(music.musicFade);
   if (music.musicChannel)
-    music.musicChannel->setVolume(settings.soundMusic * music.musicFade * settings.soundGlobal *
-                                  0.5);
+    music.musicChannel->setVolume(volumes.soundMusic * music.musicFade * volumes.soundGlobal * 0.5);
 }

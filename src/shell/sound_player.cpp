@@ -8,6 +8,10 @@
 #include "shell/numbers.h"
 #include "shell/sound_settings.h"
 #include "shell/text_format.h"
+#include "shell/volume_settings.h"
+#include "sim/approx_distance.h"
+#include "sim/frame_clock.h"
+#include "stage/camera.h"
 
 namespace {
 
@@ -24,12 +28,6 @@ bool startsWithMusicPrefix(std::string_view name, bool anyCase) {
 Ref<Channel> channelOrTemporary(const Ref<Channel>& channel, bool* temporary) {
   *temporary = !channel;
   return channel ? channel : makeRef<Channel>();
-}
-
-// The fast distance estimate used for ranges and sounds alike.
-double approximateDistance(double dx, double dy) {
-  double ax = std::abs(dx), ay = std::abs(dy);
-  return 0.9833984375 * std::max(ax, ay) + 0.4306640625 * std::min(ax, ay);
 }
 
 }  // namespace
@@ -66,12 +64,12 @@ Ref<Sound> loadSoundCached(const std::string& name) {
 }
 
 void playSound(const Ref<Sound>& sound, const Ref<Channel>& channel, double volume, double rate) {
-  const SoundSettings& settings = soundSettings();
-  if (!(settings.soundGlobal > 0) || !sound) return;
+  const VolumeSettings& volumes = volumeSettings;
+  if (!(volumes.soundGlobal > 0) || !sound) return;
   bool temporary = false;
   Ref<Channel> target = channelOrTemporary(channel, &temporary);
   target->setPan(0);
-  target->setVolume(settings.soundEffects * settings.soundGlobal * volume);
+  target->setVolume(volumes.soundEffects * volumes.soundGlobal * volume);
   target->setRate(rate);
   if (!target->isPlaying()) target->play(sound);
   if (temporary) soundState().temporaryChannels.push_back(target);
@@ -80,25 +78,25 @@ void playSound(const Ref<Sound>& sound, const Ref<Channel>& channel, double volu
 void playSoundAt(const Ref<Sound>& sound, const Ref<Channel>& channel, double x, double y,
                  double volume, int fixedRate) {
   const SoundSettings& settings = soundSettings();
-  if (!(settings.soundGlobal > 0)) return;
+  const VolumeSettings& volumes = volumeSettings;
+  if (!(volumes.soundGlobal > 0)) return;
   SoundState& state = soundState();
-  std::optional<CameraOffsets> camera;
-  if (state.cameraSource) camera = state.cameraSource();
+  const Ref<Camera>& camera = currentCamera();
   if (!camera) {
     printLog("TRIED TO PLAY LOCATIONAL SOUND WITHOUT A CAMERA");
     return;
   }
   double dx = toIntSaturating(x + camera->x - camera->xconstrain - settings.resolutionWidth / 2);
   double dy = toIntSaturating(y + camera->y - camera->yconstrain - settings.resolutionHeight / 2);
-  double d = approximateDistance(dx, dy);
+  double d = approxDistance(dx, dy);
   double h = settings.resolutionHeight / 2;
   double attenuation = d <= h ? 1.0 : std::clamp(1.0 - (d - h) / h, 0.0, 1.0);
-  double v = settings.soundEffects * settings.soundGlobal * volume * attenuation;
+  double v = volumes.soundEffects * volumes.soundGlobal * volume * attenuation;
   double pan = std::cos(std::atan2(dy, dx)) * std::max(0.0, 1.0 - v) / 4.0;
   double rate = 1.0;
   if (fixedRate != 1) {
     double r = state.pitchRandom.uniform(0.0, 1.0);
-    rate = (0.9 + (r - 0.5) / 5.0) * settings.timeRate;
+    rate = (0.9 + (r - 0.5) / 5.0) * simTimeRate();
   }
   bool temporary = false;
   Ref<Channel> target = channelOrTemporary(channel, &temporary);

@@ -4,26 +4,12 @@
 // and positional playing with the volume rules, the loading of every sound
 // during the intro, and the choice of audio output at start-up.
 
-#include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
 #include "shell/game_random.h"
-
-// What the positional player reads of the camera: its translation and how far
-// the view was constrained.
-struct CameraOffsets {
-  double x = 0;
-  double y = 0;
-  double xconstrain = 0;
-  double yconstrain = 0;
-};
-
-// Reports the current camera, or nothing while there is none.
-using CameraOffsetsSource = std::function<std::optional<CameraOffsets>()>;
 
 struct SoundState {
   // Loaded sounds by name relative to sfxDir; failures are not kept.
@@ -39,9 +25,6 @@ struct SoundState {
 
   // Channels of one-off effects; finished ones are released every frame.
   std::vector<Ref<Channel>> temporaryChannels;
-
-  // The camera positional sounds are heard from (none until a stage sets it).
-  CameraOffsetsSource cameraSource;
 
   // Pitch variation of positional sounds. Its own generator, so that sound
   // settings never change the battle's random sequence.
@@ -60,8 +43,9 @@ Ref<Sound> loadSoundCached(const std::string& name);
 // channel is still playing.
 void playSound(const Ref<Sound>& sound, const Ref<Channel>& channel, double volume, double rate);
 
-// Plays from a world position: panned and faded by its offset from the screen
-// centre, pitch varied unless fixedRate is 1. Restarts a busy channel.
+// Plays from a world position as the current camera sees it: panned and faded
+// by its offset from the screen centre, pitch varied unless fixedRate is 1.
+// Restarts a busy channel.
 void playSoundAt(const Ref<Sound>& sound, const Ref<Channel>& channel, double x, double y,
                  double volume, int fixedRate);
 

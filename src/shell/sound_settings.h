@@ -1,16 +1,12 @@
 #pragma once
-// The values the sound player reads that other parts of the shell own:
-// volumes (options file), frame timing, the back-buffer size, the sound
-// directory and the chosen audio output.
+// The values the sound player reads that the display set-up, the directory
+// table and the options file own: the back-buffer size, the sound directory
+// and the chosen audio output. Volumes live in VolumeSettings, frame timing
+// in the frame clock.
 
 #include <string>
 
 struct SoundSettings {
-  float soundGlobal = 1.0f;
-  float soundEffects = 1.0f;
-  float soundMusic = 1.0f;
-  float msPerFrame = 1000.0f / 45.0f;
-  float timeRate = 1.0f;
   float resolutionWidth = 800;
   float resolutionHeight = 600;
   std::string sfxDir = "sfx/";

@@ -11,6 +11,9 @@
 #include "shell/music_player.h"
 #include "shell/sound_player.h"
 #include "shell/sound_settings.h"
+#include "shell/volume_settings.h"
+#include "sim/frame_clock.h"
+#include "stage/camera.h"
 
 namespace {
 
@@ -23,12 +26,17 @@ class SoundPlayerTest : public ::testing::Test {
     fs::remove_all(directory_);
     fs::create_directories(directory_);
     soundSettings() = SoundSettings{};
+    resetVolumeSettings();
+    setSimTimeRate(1.0);
+    currentCamera() = makeRef<Camera>();
     soundSettings().sfxDir = directory_.string() + "/";
     resetSoundState();
     resetMusicState();
     ASSERT_TRUE(openLoopbackAudio(44100));
   }
   void TearDown() override {
+    setSimTimeRate(1.0);
+    resetVolumeSettings();
     resetMusicState();
     resetSoundState();
     closeAudio();
@@ -38,8 +46,12 @@ class SoundPlayerTest : public ::testing::Test {
     ASSERT_TRUE(writeFileWhole(sfxDir() + name, makeWav(toneSamples(frames))));
   }
   std::string sfxDir() const { return soundSettings().sfxDir; }
-  void setCamera(CameraOffsets camera) {
-    soundState().cameraSource = [camera] { return std::optional<CameraOffsets>(camera); };
+  void setCamera(float x, float y, int xconstrain, int yconstrain) {
+    currentCamera() = makeRef<Camera>();
+    currentCamera()->x = x;
+    currentCamera()->y = y;
+    currentCamera()->xconstrain = xconstrain;
+    currentCamera()->yconstrain = yconstrain;
   }
 
   fs::path directory_;
@@ -85,8 +97,8 @@ TEST_F(SoundPlayerTest, UnreadableSoundsAreLoggedAndNotCached) {
 TEST_F(SoundPlayerTest, PlaySoundSetsTheVolumeAndNeverPilesUpOnABusyChannel) {
   addSound("a.wav");
   addSound("b.wav");
-  soundSettings().soundEffects = 0.5f;
-  soundSettings().soundGlobal = 0.8f;
+  volumeSettings.soundEffects = 0.5f;
+  volumeSettings.soundGlobal = 0.8f;
   Ref<Channel> channel = soundState().interfaceChannel;
   playSound(loadSoundCached("a.wav"), channel, 0.5, 1.25);
   EXPECT_TRUE(channel->isPlaying());
@@ -107,8 +119,8 @@ TEST_F(SoundPlayerTest, PlaySoundSetsTheVolumeAndNeverPilesUpOnABusyChannel) {
 TEST_F(SoundPlayerTest, GlobalVolumeZeroStartsNothingAndMutesMusic) {
   addSound("a.wav");
   addSound("music_a.wav");
-  soundSettings().soundGlobal = 0;
-  setCamera({});
+  volumeSettings.soundGlobal = 0;
+  setCamera(0, 0, 0, 0);
   playSound(loadSoundCached("a.wav"), soundState().stageChannel, 1, 1);
   playSound(loadSoundCached("a.wav"), nullptr, 1, 1);
   playSoundAt(loadSoundCached("a.wav"), soundState().aiChannel, 400, 300, 1, 1);
@@ -126,9 +138,9 @@ TEST_F(SoundPlayerTest, GlobalVolumeZeroStartsNothingAndMutesMusic) {
 TEST_F(SoundPlayerTest, PositionalSoundsFadeAndPanFromTheScreenCentre) {
   addSound("boom.wav");
   Ref<Sound> boom = loadSoundCached("boom.wav");
-  soundSettings().soundEffects = 0.5f;
+  volumeSettings.soundEffects = 0.5f;
   // The screen is 800 x 600: its centre sits at world (400, 300) with this camera.
-  setCamera({100, 50, 100, 50});
+  setCamera(100, 50, 100, 50);
   struct Case {
     const char* where;
     double x, y, volume;
@@ -162,8 +174,8 @@ TEST_F(SoundPlayerTest, PositionalSoundsFadeAndPanFromTheScreenCentre) {
 
 TEST_F(SoundPlayerTest, PositionalPitchVariesWithinRangeAndDropsInSlowMotion) {
   addSound("boom.wav");
-  setCamera({});
-  soundSettings().timeRate = 0.5f;
+  setCamera(0, 0, 0, 0);
+  setSimTimeRate(0.5);
   for (int i = 0; i < 50; ++i) {
     Ref<Channel> channel = makeRef<Channel>();
     playSoundAt(loadSoundCached("boom.wav"), channel, 400, 300, 1, 0);
@@ -175,6 +187,7 @@ TEST_F(SoundPlayerTest, PositionalPitchVariesWithinRangeAndDropsInSlowMotion) {
 TEST_F(SoundPlayerTest, PositionalSoundWithoutACameraIsLoggedAndSkipped) {
   addSound("boom.wav");
   Ref<Sound> boom = loadSoundCached("boom.wav");
+  currentCamera() = nullptr;
   startLogCapture();
   playSoundAt(boom, nullptr, 0, 0, 1, 1);
   EXPECT_EQ(stopLogCapture(), "TRIED TO PLAY LOCATIONAL SOUND WITHOUT A CAMERA\n");
@@ -263,12 +276,12 @@ TEST_F(MusicTest, RestartSnapInAndFadeOut) {
 }
 
 TEST_F(MusicTest, VolumesOutsideTheRangeAreClamped) {
-  soundSettings().soundMusic = 3.0f;
+  volumeSettings.soundMusic = 3.0f;
   updateMusic();
-  EXPECT_EQ(soundSettings().soundMusic, 1.0f);
-  soundSettings().soundMusic = -1.0f;
+  EXPECT_EQ(volumeSettings.soundMusic, 1.0f);
+  volumeSettings.soundMusic = -1.0f;
   updateMusic();
-  EXPECT_EQ(soundSettings().soundMusic, 0.0f);
+  EXPECT_EQ(volumeSettings.soundMusic, 0.0f);
   EXPECT_EQ(musicState().musicChannel->volume(), 0.0);
 }
 
