@@ -5,7 +5,7 @@
 #include "script/script_class.h"
 #include "shell/data_directories.h"
 #include "shell/files.h"
-#include "shell/image_cache.h"
+#include "shell/image_resources.h"
 #include "shell/log.h"
 
 VANTREL_SCRIPT_CLASS(Messagebox, Object) {
@@ -82,7 +82,7 @@ Ref<Messagebox> showDialogue(const std::string& text, const std::string& speaker
     // The speaker comes from scripts and maps: it never leaves the folder.
     if (auto path = dataPath(dataDirectories.hudGfxDir, "char_" + speaker + ".png")) {
       box->picture = loadImageCached(*path, 0, 0, 1, 0);
-      if (!box->picture.empty()) box->bigpicture = scaleImage(box->picture[0], 2);
+      if (!box->picture.empty()) box->bigpicture = scaleImage(*box->picture[0], 2);
     } else {
       printLog("dialogue portrait name refused: " + speaker);
     }

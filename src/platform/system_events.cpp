@@ -127,6 +127,9 @@ bool postQuitEvent() {
 
 bool attachVirtualJoystick(int axes, int buttons) {
   if (virtualDevice >= 0) return true;
+  // A hidden test window never has the focus, and SDL drops joystick input
+  // without it unless told otherwise.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (!SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return false;
   virtualDevice = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, axes, buttons, 0);
   if (virtualDevice < 0) return false;
@@ -144,11 +147,14 @@ void detachVirtualJoystick() {
 }
 
 void setVirtualJoystickButton(int button, bool down) {
-  if (virtualHandle) SDL_JoystickSetVirtualButton(virtualHandle, button, down ? 1 : 0);
+  if (!virtualHandle) return;
+  SDL_JoystickSetVirtualButton(virtualHandle, button, down ? 1 : 0);
+  SDL_JoystickUpdate();  // turns the new state into events now
 }
 
 void setVirtualJoystickAxis(int axis, float value) {
   if (!virtualHandle) return;
   float clamped = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
   SDL_JoystickSetVirtualAxis(virtualHandle, axis, static_cast<Sint16>(std::lround(clamped * 32767)));
+  SDL_JoystickUpdate();
 }

@@ -11,7 +11,7 @@
 #include "shell/binding_queries.h"
 #include "shell/data_directories.h"
 #include "shell/display_settings.h"
-#include "shell/image_cache.h"
+#include "shell/image_resources.h"
 #include "shell/log.h"
 #include "shell/numbers.h"
 #include "shell/options_file.h"

@@ -70,11 +70,11 @@ TEST_F(Shows, MessagesQueueForTheBattle) {
   EXPECT_EQ(messageTextList().size(), 2u);
 
   startLogCapture();
-  Ref<Messagebox> box = showDialogue("These rims are FABULOUS!!", "", 0);
-  EXPECT_NE(stopLogCapture().find(": These rims are FABULOUS!!"), std::string::npos);
+  Ref<Messagebox> box = showDialogue("SWEET RIMS", "", 0);
+  EXPECT_NE(stopLogCapture().find(": SWEET RIMS"), std::string::npos);
   EXPECT_EQ(box->pdelay, 30);
   EXPECT_EQ(box->linenum, 1);
-  EXPECT_EQ(box->text[0], "These rims are FABULOUS!!");
+  EXPECT_EQ(box->text[0], "SWEET RIMS");
   box->addText(" And so on, and so forth, for a good while longer than one line.");
   EXPECT_GT(box->linenum, 1);
 
