@@ -1,6 +1,15 @@
 #include "sim/hosted_entity.h"
 
+#include "script/script_class.h"
 #include "session/net_session_state.h"
+
+VANTREL_SCRIPT_CLASS(hostedEntity, Entity) {
+  script.field("netSprite", &hostedEntity::netSprite);
+  script.field("netspriteIDNUM", &hostedEntity::netspriteIDNUM);
+  script.method("updateNetSprite", &hostedEntity::updateNetSprite);
+  script.method("initNetSprite", &hostedEntity::initNetSprite);
+  script.method("getIDNUM", &hostedEntity::getIDNUM);
+}
 
 namespace {
 
