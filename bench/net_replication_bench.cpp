@@ -46,18 +46,18 @@ void replicationFrame(benchmark::State& state) {
     for (int i = 0; i < objectCount; ++i) {
       TGNetObject& object = *objects[i];
       int wave = frame * 7 + i * 13;
-      object.SetInt(3, wave & 7);                        // animation mode
-      object.SetInt(4, frame & 1);                       // skipDraw
-      object.SetInt(5, wave % 256);                      // red
-      object.SetInt(8, (wave / 3) % 256);                // shade
-      object.SetInt(19, frame % 5);                      // colour scheme
-      object.SetFloat(9, -3000.0f + (wave % 6000));     // x
-      object.SetFloat(10, 3000.0f - (wave % 5000));     // y
+      object.SetInt(3, wave & 7);                           // animation mode
+      object.SetInt(4, frame & 1);                          // skipDraw
+      object.SetInt(5, wave % 256);                         // red
+      object.SetInt(8, (wave / 3) % 256);                   // shade
+      object.SetInt(19, frame % 5);                         // colour scheme
+      object.SetFloat(9, -3000.0f + (wave % 6000));         // x
+      object.SetFloat(10, 3000.0f - (wave % 5000));         // y
       object.SetFloat(11, static_cast<float>(wave % 360));  // rot
-      object.SetFloat(12, 1.0f + (frame % 10) * 0.01f);  // scale
-      object.SetFloat(14, 0.5f + (frame % 2) * 0.25f);   // alpha
-      object.SetFloat(23, 150.0f + frame % 50);          // speed
-      object.SetString(18, labels[frame % 4]);           // text
+      object.SetFloat(12, 1.0f + (frame % 10) * 0.01f);     // scale
+      object.SetFloat(14, 0.5f + (frame % 2) * 0.25f);      // alpha
+      object.SetFloat(23, 150.0f + frame % 50);             // speed
+      object.SetString(18, labels[frame % 4]);              // text
     }
     host->Sync();
     client->Sync();
@@ -70,14 +70,15 @@ void replicationFrame(benchmark::State& state) {
   const double bytesPerFrame = static_cast<double>(host->BytesSent() - bytesBefore) / frames;
   const double slots = static_cast<double>(objectCount) * slotsPerObject;
   state.counters["bytes_per_frame_per_peer"] = bytesPerFrame;
-  state.counters["overhead_bytes_per_slot"] = (bytesPerFrame - static_cast<double>(ownBytes) / frames) / slots;
+  state.counters["overhead_bytes_per_slot"] =
+      (bytesPerFrame - static_cast<double>(ownBytes) / frames) / slots;
   startLogCapture();  // and the parting lines
   client = nullptr;
   host = nullptr;
   stopLogCapture();
   // Shown in seconds with an SI prefix: "250n" is 250 ns per changed slot.
-  state.counters["per_changed_slot"] =
-      benchmark::Counter(slots, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_changed_slot"] = benchmark::Counter(
+      slots, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(replicationFrame)->Unit(benchmark::kMicrosecond);
 
