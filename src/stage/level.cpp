@@ -12,7 +12,9 @@
 #include "shell/files.h"
 #include "shell/game_random.h"
 #include "shell/log.h"
+#include "shell/music_player.h"
 #include "shell/numbers.h"
+#include "shell/sound_player.h"
 #include "shell/text_format.h"
 #include "sim/frame_clock.h"
 #include "sim/world_lists.h"
@@ -99,6 +101,8 @@ VANTREL_SCRIPT_CLASS(Level, Object) {
   script.method("setup_cboxes", &Level::setup_cboxes);
   script.method("updateMapCollisions", &Level::updateMapCollisions);
   script.method("addToCollisionBoxes", &Level::addToCollisionBoxes);
+  script.method("setMusic", &Level::setMusic);
+  script.method("haltMusic", &Level::haltMusic);
   script.method("GFP", &Level::GFP);
   script.method("fade", &Level::fade);
   script.method("setTimeRate", &Level::setTimeRate);
@@ -106,6 +110,7 @@ VANTREL_SCRIPT_CLASS(Level, Object) {
   script.method("wrap", &Level::wrap);
   script.method("getRandomVIP", &Level::getRandomVIP);
   script.method("scriptTimerTick", &Level::scriptTimerTick);
+  script.method("sfx", &Level::sfx);
 }
 
 Ref<Level>& currentStage() {
@@ -160,6 +165,25 @@ void Level::finish() {
   if (failure != 0) return;
   namedTimerReset(timerList, "finishTimer", 800);
   fade(1.0f);
+}
+
+void Level::sfx(const std::string& soundName, int x, int y, float volume, int flag) {
+  Ref<Sound> sound = loadSoundCached(soundName);
+  if (!sound) return;
+  playSoundAt(sound, soundState().stageChannel, x, y, volume == 0 ? 1.0 : volume,
+              flag == 1 ? 1 : 0);
+}
+
+void Level::setMusic(const std::string& musicName, int flag) {
+  Ref<Sound> track = loadSoundCached(musicName);
+  if (!track) return;
+  MusicState& music = musicState();
+  music.nextMusic = track;
+  if (flag == 1) music.musicSnapIn = 1;
+}
+
+void Level::haltMusic() {
+  musicState().musicFadingOut = 1;
 }
 
 int Level::scriptTimerTick(const std::string& timerName, int interval) {

@@ -51,6 +51,14 @@ class Level : public Object {
   // multiplier, boss health, the faction census, the stage script, terrain,
   // the fade, waypoints, deflected beams and the end of the stage.
   void update();
+  // Plays the sound as a located sound at (x, y) on the stage's sound channel
+  // (volume 0 means 1); flag 1 keeps its pitch unvaried.
+  void sfx(const std::string& soundName, int x, int y, float volume, int flag);
+  // Requests the music track `name` as the next one (cross-faded); flag 1
+  // brings it in at full volume at once.
+  void setMusic(const std::string& musicName, int flag);
+  // Fades the music to silence.
+  void haltMusic();
   // Ticks the stage timer of this name (made with interval when missing; a
   // non-negative interval also replaces its period); 1 in the frame it expires.
   int scriptTimerTick(const std::string& timerName, int interval);
