@@ -24,9 +24,4 @@ void resetSimWorld() {
   clearWorldList(world.itemList);
   clearWorldList(world.spriteList);
   clearWorldList(world.gravityWellList);
-  world.lastNetIdentity = 0;
-}
-
-int nextNetIdentity() {
-  return ++simWorld().lastNetIdentity;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The world: one ordered list per kind of live entity, in creation order
-// (which decides update order and collision pairing order), and the network
-// identity counter of hosted entities. Process-wide; tests reset it.
+// (which decides update order and collision pairing order). Process-wide;
+// tests reset it.
 
 #include "sim/entity.h"
 
@@ -11,8 +11,6 @@ struct SimWorld {
   Entity::WorldList itemList;
   Entity::WorldList spriteList;
   Entity::WorldList gravityWellList;
-  // The last network identity handed out (pre-incremented: the first is 1).
-  int lastNetIdentity = 0;
 };
 
 SimWorld& simWorld();
@@ -21,8 +19,5 @@ SimWorld& simWorld();
 // keeps a node of a list that is gone).
 void clearWorldList(Entity::WorldList& list);
 
-// Empties every world list and restarts the identity counter.
+// Empties every world list.
 void resetSimWorld();
-
-// Hands out the next network identity (1, 2, 3, ...).
-int nextNetIdentity();

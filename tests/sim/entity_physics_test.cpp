@@ -47,7 +47,9 @@ TEST_F(EntityPhysics, OrbitSpringActsOnlyBeyond256Pixels) {
     body.orbity = c.orbity;
     body.physics();
     EXPECT_NEAR(body.speed, c.expectedSpeed, 1e-6) << c.what;
-    if (c.expectedSpeed > 0) EXPECT_NEAR(body.movrot, 0, 1e-4) << "pulled toward the anchor";
+    if (c.expectedSpeed > 0) {
+      EXPECT_NEAR(body.movrot, 0, 1e-4) << "pulled toward the anchor";
+    }
     EXPECT_TRUE(body.forceList.empty()) << c.what;
   }
 }
@@ -182,11 +184,8 @@ TEST_F(EntityPhysics, WorldListsAndRemove) {
   a->remove();  // twice is harmless
   EXPECT_EQ(world.shipList.size(), 1u);
   EXPECT_EQ(world.shipList.first().get(), b.get());
-  EXPECT_EQ(nextNetIdentity(), 1);
-  EXPECT_EQ(nextNetIdentity(), 2);
   resetSimWorld();
   EXPECT_FALSE(b->inWorld());
-  EXPECT_EQ(nextNetIdentity(), 1);
 }
 
 TEST_F(EntityPhysics, AbstractOperationsAreRunTimeErrors) {
