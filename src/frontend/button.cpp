@@ -60,7 +60,9 @@ Button::Button()
 
 Button::~Button() = default;
 
-void Button::setRGB(int r, int g, int b) { RGB = {r, g, b}; }
+void Button::setRGB(int r, int g, int b) {
+  RGB = {r, g, b};
+}
 
 void Button::update(int click) {
   if (!active) {
@@ -113,7 +115,9 @@ std::array<int, 3> shifted(const std::array<int, 3>& colour, int by) {
           std::clamp(colour[2] + by, 0, 255)};
 }
 
-std::array<int, 3> grey(int value) { return {value, value, value}; }
+std::array<int, 3> grey(int value) {
+  return {value, value, value};
+}
 
 }  // namespace
 
@@ -132,8 +136,8 @@ ButtonColours buttonColours(const Button& b) {
     colours.frame = {edge, middle, edge};
   }
 
-  std::array<int, 3> base = b.RGB == std::array<int, 3>{0, 0, 0} ? std::array<int, 3>{60, 60, 130}
-                                                                  : b.RGB;
+  std::array<int, 3> base =
+      b.RGB == std::array<int, 3>{0, 0, 0} ? std::array<int, 3>{60, 60, 130} : b.RGB;
   colours.face = base;
   if (held) colours.face = shifted(base, -20);
   if (hovered) colours.face = shifted(base, 20);
@@ -141,8 +145,8 @@ ButtonColours buttonColours(const Button& b) {
   if (b.textBox && toggledOn) colours.face = shifted(base, 20);
   if (!b.active) colours.face = grey(32);
 
-  colours.bar = (hovered && !toggledOn) ? std::array<int, 3>{43, 31, 67}
-                                        : std::array<int, 3>{13, 11, 27};
+  colours.bar =
+      (hovered && !toggledOn) ? std::array<int, 3>{43, 31, 67} : std::array<int, 3>{13, 11, 27};
 
   std::array<int, 3> text = b.text_RGB == std::array<int, 3>{0, 0, 0} ? grey(192) : b.text_RGB;
   colours.caption = text;

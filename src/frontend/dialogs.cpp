@@ -10,14 +10,18 @@
 #include "shell/binding_queries.h"
 #include "shell/cursor.h"
 #include "shell/display_settings.h"
-#include "shell/game_fonts.h"
 #include "shell/frame_timing.h"
+#include "shell/game_fonts.h"
 #include "shell/log.h"
 
 namespace {
 
-float screenWidth() { return displaySettings.resolutionWidth; }
-float screenHeight() { return displaySettings.resolutionHeight; }
+float screenWidth() {
+  return displaySettings.resolutionWidth;
+}
+float screenHeight() {
+  return displaySettings.resolutionHeight;
+}
 
 Ref<Button> makeDialogButton(const std::string& caption, float x, float y, int wid, int het) {
   Ref<Button> button = makeRef<Button>();

@@ -51,8 +51,12 @@ MessageLists& lists() {
 }
 }  // namespace
 
-RefList<Messagebox>& dialogueList() { return lists().dialogues; }
-RefList<Messagetext>& messageTextList() { return lists().texts; }
+RefList<Messagebox>& dialogueList() {
+  return lists().dialogues;
+}
+RefList<Messagetext>& messageTextList() {
+  return lists().texts;
+}
 
 void clearMessageLists() {
   lists().dialogues.clear();

@@ -20,18 +20,18 @@ class Messagebox : public Object {
   // Appends to the message and wraps it again to wid - 18 pixels.
   void addText(const std::string& more);
 
-  Ref<Image> box;               // frame 0 of "dialoguebox.png", centred
+  Ref<Image> box;                   // frame 0 of "dialoguebox.png", centred
   std::vector<Ref<Image>> picture;  // speaker portrait (handle top-left)
-  Ref<Image> bigpicture;        // the portrait enlarged 2 times
-  std::string pictureName;      // speaker name
-  std::string message;          // full text
-  WrappedText text;             // the text wrapped into lines
-  float linenum = 0;            // number of non-empty lines
+  Ref<Image> bigpicture;            // the portrait enlarged 2 times
+  std::string pictureName;          // speaker name
+  std::string message;              // full text
+  WrappedText text;                 // the text wrapped into lines
+  float linenum = 0;                // number of non-empty lines
   Ref<Image> icon;
-  int progress = 0;             // characters revealed so far
-  int pdelay = 0;               // ms per revealed character
-  int ptimer = 1;               // count-down to the next character
-  int mugwid = 76;              // width kept for the portrait
+  int progress = 0;  // characters revealed so far
+  int pdelay = 0;    // ms per revealed character
+  int ptimer = 1;    // count-down to the next character
+  int mugwid = 76;   // width kept for the portrait
   int wid = 300, het = 56;
   int x = 0, y = 0;
   int fin = 0;

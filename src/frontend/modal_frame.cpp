@@ -58,4 +58,6 @@ void clearPendingInput() {
   flushMouse();
 }
 
-void setModalFrameHooks(ModalFrameHooks hooks) { frameHooks() = std::move(hooks); }
+void setModalFrameHooks(ModalFrameHooks hooks) {
+  frameHooks() = std::move(hooks);
+}

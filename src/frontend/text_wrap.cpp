@@ -4,7 +4,6 @@
 
 #include "shell/log.h"
 
-
 WrappedText wrapTextToColumns(std::string_view text, int columns) {
   WrappedText lines;
   if (columns <= 0 || text.empty()) return lines;

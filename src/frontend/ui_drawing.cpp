@@ -14,8 +14,12 @@ Ref<ImageFont>& currentTextFont() {
 }
 }  // namespace
 
-void setTextFont(const Ref<ImageFont>& font) { currentTextFont() = font; }
-const Ref<ImageFont>& textFont() { return currentTextFont(); }
+void setTextFont(const Ref<ImageFont>& font) {
+  currentTextFont() = font;
+}
+const Ref<ImageFont>& textFont() {
+  return currentTextFont();
+}
 
 int textWidth(std::string_view text) {
   return currentTextFont() ? currentTextFont()->textWidth(text) : 0;

@@ -245,17 +245,31 @@ void feedMouseWheel(int notches) {
   state.wheel += notches;
 }
 
+namespace {
+// A joystick button or axis as the first joystick reports it.
+void recordJoyButton(int button, bool down) {
+  if (button < 0 || button >= joyButtonCount) return;
+  if (down && !state.joyHeld[button]) ++state.joyHits[button];
+  state.joyHeld[button] = down;
+}
+
+void recordJoyAxis(int axis, float value) {
+  if (axis < 0 || axis >= joyAxisCount) return;
+  state.joyAxes[axis] = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+}
+}  // namespace
+
+// Fed input stands for a joystick of its own, which stays "plugged in".
 void feedJoyButton(int button, bool down) {
   if (button < 0 || button >= joyButtonCount) return;
   state.fakeJoystick = true;
-  if (down && !state.joyHeld[button]) ++state.joyHits[button];
-  state.joyHeld[button] = down;
+  recordJoyButton(button, down);
 }
 
 void feedJoyAxis(int axis, float value) {
   if (axis < 0 || axis >= joyAxisCount) return;
   state.fakeJoystick = true;
-  state.joyAxes[axis] = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+  recordJoyAxis(axis, value);
 }
 
 void feedCloseRequest() {
@@ -316,16 +330,17 @@ void pollInput() {
           joystick = nullptr;
           state.joyHeld.fill(false);
           state.joyAxes.fill(0.0f);
+          openFirstJoystick();  // another one still plugged in takes over
         }
         break;
       case SDL_JOYBUTTONDOWN:
       case SDL_JOYBUTTONUP:
         if (joystick && event.jbutton.which == SDL_JoystickInstanceID(joystick))
-          feedJoyButton(event.jbutton.button, event.type == SDL_JOYBUTTONDOWN);
+          recordJoyButton(event.jbutton.button, event.type == SDL_JOYBUTTONDOWN);
         break;
       case SDL_JOYAXISMOTION:
         if (joystick && event.jaxis.which == SDL_JoystickInstanceID(joystick))
-          feedJoyAxis(event.jaxis.axis, event.jaxis.value / 32767.0f);
+          recordJoyAxis(event.jaxis.axis, event.jaxis.value / 32767.0f);
         break;
       default:
         break;

@@ -15,44 +15,82 @@ SDL_Scancode scancodeOf(int code) {
   if (code >= 112 && code <= 123) return static_cast<SDL_Scancode>(SDL_SCANCODE_F1 + (code - 112));
   if (code >= 97 && code <= 105) return static_cast<SDL_Scancode>(SDL_SCANCODE_KP_1 + (code - 97));
   switch (code) {
-    case 48: return SDL_SCANCODE_0;
-    case 96: return SDL_SCANCODE_KP_0;
-    case 8: return SDL_SCANCODE_BACKSPACE;
-    case 9: return SDL_SCANCODE_TAB;
-    case 13: return SDL_SCANCODE_RETURN;
-    case 19: return SDL_SCANCODE_PAUSE;
-    case 20: return SDL_SCANCODE_CAPSLOCK;
-    case 27: return SDL_SCANCODE_ESCAPE;
-    case 32: return SDL_SCANCODE_SPACE;
-    case 33: return SDL_SCANCODE_PAGEUP;
-    case 34: return SDL_SCANCODE_PAGEDOWN;
-    case 35: return SDL_SCANCODE_END;
-    case 36: return SDL_SCANCODE_HOME;
-    case 37: return SDL_SCANCODE_LEFT;
-    case 38: return SDL_SCANCODE_UP;
-    case 39: return SDL_SCANCODE_RIGHT;
-    case 40: return SDL_SCANCODE_DOWN;
-    case 44: return SDL_SCANCODE_PRINTSCREEN;
-    case 45: return SDL_SCANCODE_INSERT;
-    case 46: return SDL_SCANCODE_DELETE;
-    case 160: return SDL_SCANCODE_LSHIFT;
-    case 161: return SDL_SCANCODE_RSHIFT;
-    case 162: return SDL_SCANCODE_LCTRL;
-    case 163: return SDL_SCANCODE_RCTRL;
-    case 164: return SDL_SCANCODE_LALT;
-    case 165: return SDL_SCANCODE_RALT;
-    case 186: return SDL_SCANCODE_SEMICOLON;
-    case 187: return SDL_SCANCODE_EQUALS;
-    case 188: return SDL_SCANCODE_COMMA;
-    case 189: return SDL_SCANCODE_MINUS;
-    case 190: return SDL_SCANCODE_PERIOD;
-    case 191: return SDL_SCANCODE_SLASH;
-    case 192: return SDL_SCANCODE_GRAVE;
-    case 219: return SDL_SCANCODE_LEFTBRACKET;
-    case 221: return SDL_SCANCODE_RIGHTBRACKET;
-    case 222: return SDL_SCANCODE_APOSTROPHE;
-    case 226: return SDL_SCANCODE_BACKSLASH;
-    default: return SDL_SCANCODE_UNKNOWN;
+    case 48:
+      return SDL_SCANCODE_0;
+    case 96:
+      return SDL_SCANCODE_KP_0;
+    case 8:
+      return SDL_SCANCODE_BACKSPACE;
+    case 9:
+      return SDL_SCANCODE_TAB;
+    case 13:
+      return SDL_SCANCODE_RETURN;
+    case 19:
+      return SDL_SCANCODE_PAUSE;
+    case 20:
+      return SDL_SCANCODE_CAPSLOCK;
+    case 27:
+      return SDL_SCANCODE_ESCAPE;
+    case 32:
+      return SDL_SCANCODE_SPACE;
+    case 33:
+      return SDL_SCANCODE_PAGEUP;
+    case 34:
+      return SDL_SCANCODE_PAGEDOWN;
+    case 35:
+      return SDL_SCANCODE_END;
+    case 36:
+      return SDL_SCANCODE_HOME;
+    case 37:
+      return SDL_SCANCODE_LEFT;
+    case 38:
+      return SDL_SCANCODE_UP;
+    case 39:
+      return SDL_SCANCODE_RIGHT;
+    case 40:
+      return SDL_SCANCODE_DOWN;
+    case 44:
+      return SDL_SCANCODE_PRINTSCREEN;
+    case 45:
+      return SDL_SCANCODE_INSERT;
+    case 46:
+      return SDL_SCANCODE_DELETE;
+    case 160:
+      return SDL_SCANCODE_LSHIFT;
+    case 161:
+      return SDL_SCANCODE_RSHIFT;
+    case 162:
+      return SDL_SCANCODE_LCTRL;
+    case 163:
+      return SDL_SCANCODE_RCTRL;
+    case 164:
+      return SDL_SCANCODE_LALT;
+    case 165:
+      return SDL_SCANCODE_RALT;
+    case 186:
+      return SDL_SCANCODE_SEMICOLON;
+    case 187:
+      return SDL_SCANCODE_EQUALS;
+    case 188:
+      return SDL_SCANCODE_COMMA;
+    case 189:
+      return SDL_SCANCODE_MINUS;
+    case 190:
+      return SDL_SCANCODE_PERIOD;
+    case 191:
+      return SDL_SCANCODE_SLASH;
+    case 192:
+      return SDL_SCANCODE_GRAVE;
+    case 219:
+      return SDL_SCANCODE_LEFTBRACKET;
+    case 221:
+      return SDL_SCANCODE_RIGHTBRACKET;
+    case 222:
+      return SDL_SCANCODE_APOSTROPHE;
+    case 226:
+      return SDL_SCANCODE_BACKSLASH;
+    default:
+      return SDL_SCANCODE_UNKNOWN;
   }
 }
 
@@ -155,6 +193,7 @@ void setVirtualJoystickButton(int button, bool down) {
 void setVirtualJoystickAxis(int axis, float value) {
   if (!virtualHandle) return;
   float clamped = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
-  SDL_JoystickSetVirtualAxis(virtualHandle, axis, static_cast<Sint16>(std::lround(clamped * 32767)));
+  SDL_JoystickSetVirtualAxis(virtualHandle, axis,
+                             static_cast<Sint16>(std::lround(clamped * 32767)));
   SDL_JoystickUpdate();
 }

@@ -26,10 +26,14 @@ int boundCode(int action, int device) {
 // Key codes 1, 2 and 4 are the mouse buttons in the key numbering.
 int mouseButtonOfKey(int code) {
   switch (code) {
-    case 1: return 1;
-    case 2: return 2;
-    case 4: return 3;
-    default: return 0;
+    case 1:
+      return 1;
+    case 2:
+      return 2;
+    case 4:
+      return 3;
+    default:
+      return 0;
   }
 }
 
@@ -73,10 +77,14 @@ int actionNumber(std::string_view action) {
 
 std::string deviceName(int device) {
   switch (device) {
-    case 0: return "KEY";
-    case 1: return "MOUSE";
-    case 2: return "JOY";
-    default: return "CONTROL";
+    case 0:
+      return "KEY";
+    case 1:
+      return "MOUSE";
+    case 2:
+      return "JOY";
+    default:
+      return "CONTROL";
   }
 }
 
@@ -102,8 +110,7 @@ int actionHit(std::string_view action, int device) {
   bool hit = false;
   if ((device == -1 || device == 0) && key >= 0) hit |= keyCodeHit(key);
   if ((device == -1 || device == 1) && button >= 0) hit |= mouseHit(button);
-  if ((device == -1 || device == 2) && aimMode() == aimModeJoystick && joy >= 0)
-    hit |= joyHit(joy);
+  if ((device == -1 || device == 2) && aimMode() == aimModeJoystick && joy >= 0) hit |= joyHit(joy);
   return hit ? 1 : 0;
 }
 
@@ -111,7 +118,8 @@ std::string bindingName(std::string_view action, int device) {
   int a = actionNumber(action);
   if (device == -1) device = aimMode() == aimModeJoystick ? 2 : 1;
   switch (device) {
-    case 0: return keyBindingName(a);
+    case 0:
+      return keyBindingName(a);
     case 1: {
       int button = boundCode(a, 1);
       if (button < 0) return keyNameOf(boundCode(a, 0));  // "" when the key is unbound too
@@ -119,7 +127,9 @@ std::string bindingName(std::string_view action, int device) {
       // middle button (3) is key code 4.
       return keyNameOf(button == 3 ? 4 : button);
     }
-    case 2: return joystickNameOf(a);
-    default: return "";
+    case 2:
+      return joystickNameOf(a);
+    default:
+      return "";
   }
 }

@@ -49,9 +49,13 @@ void Control::reset() {
   target = nullptr;
 }
 
-int Control::hasTarget() { return target ? 1 : 0; }
+int Control::hasTarget() {
+  return target ? 1 : 0;
+}
 
-void Control::setTarget(const Ref<Gertrude>& newTarget) { target = newTarget; }
+void Control::setTarget(const Ref<Gertrude>& newTarget) {
+  target = newTarget;
+}
 
 int Control::hasTimerTicked(const std::string& name, int interval) {
   return namedTimerTick(timerList, name, interval);

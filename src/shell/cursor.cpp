@@ -47,12 +47,14 @@ VANTREL_SCRIPT_CLASS(Cursor, Object) {
 VANTREL_SCRIPT_FUNCTIONS(bindingQueries) {
   script.function("deviceName", &deviceName);
   script.function("bindingKey", &bindingKey);
-  script.function("actionDown", +[](const std::string& action) { return actionDown(action); });
-  script.function("actionHit",
-                  +[](const std::string& action, int device) { return actionHit(action, device); });
-  script.function("bindingName", +[](const std::string& action, int device) {
-    return bindingName(action, device);
-  });
+  script.function(
+      "actionDown", +[](const std::string& action) { return actionDown(action); });
+  script.function(
+      "actionHit",
+      +[](const std::string& action, int device) { return actionHit(action, device); });
+  script.function(
+      "bindingName",
+      +[](const std::string& action, int device) { return bindingName(action, device); });
 }
 
 namespace {
@@ -62,7 +64,9 @@ Ref<Cursor>& cursorInstance() {
   return cursor;
 }
 
-float signOf(float value) { return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f; }
+float signOf(float value) {
+  return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f;
+}
 
 // True double clicks: the timer restarts at every click and counts down
 // with game time; a click while it still runs is a double click (and uses
@@ -87,7 +91,9 @@ Cursor& theCursor() {
   return *cursorInstance();
 }
 
-Cursor* currentCursor() { return cursorInstance().get(); }
+Cursor* currentCursor() {
+  return cursorInstance().get();
+}
 
 void setTheCursor(const Ref<Cursor>& cursor) {
   cursorInstance() = cursor;
@@ -97,7 +103,6 @@ void setTheCursor(const Ref<Cursor>& cursor) {
     return std::pair{currentCursor()->joyoffsetx, currentCursor()->joyoffsety};
   };
 }
-
 
 Cursor::Cursor() : lastWheel_(mouseWheel()) {
   joyoffsetx = optionValues.joyAxisOffsetX;

@@ -59,4 +59,3 @@ Cursor& theCursor();
 // The cursor if one was made, else null.
 Cursor* currentCursor();
 void setTheCursor(const Ref<Cursor>& cursor);
-

@@ -1,8 +1,11 @@
 #include "shell/startup.h"
 
+#include "frontend/shows.h"
+#include "frontend/ui_drawing.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
+#include "shell/cursor.h"
 #include "shell/data_directories.h"
 #include "shell/display_settings.h"
 #include "shell/display_setup.h"
@@ -11,6 +14,7 @@
 #include "shell/frame_timing.h"
 #include "shell/game_fonts.h"
 #include "shell/game_random.h"
+#include "shell/image_resources.h"
 #include "shell/key_bindings.h"
 #include "shell/launch_options.h"
 #include "shell/options_file.h"
@@ -56,8 +60,19 @@ int runGame() {
   // 10. initFactionTable(0) waits for faction relations.
   // 11. Loading component scripts, chassis scripts and pilots waits for components, chassis and
   // pilots.
-  // 12. The one Cursor waits for the controls and cursor.
-  // 13. The intro logos and the intro cutscene wait for the logo screen and cutscenes.
+  // 12. The one Cursor. Widgets draw their text in font24 unless told otherwise.
+  setTextFont(gameFonts.font24);
+  setTheCursor(makeRef<Cursor>());
+  theCursor().init();
+
+  // 13. The intro logos (loading the music meanwhile). The intro cutscene,
+  // played when the logos were not skipped, waits for cutscenes.
+  std::vector<Ref<Image>> logos;
+  for (const char* name : {"intro_quoldane.png", "intro_marvishen.png", "intro_tobrefell.png"}) {
+    std::vector<Ref<Image>> frames = loadImageCached(dataDirectories.hudGfxDir + name, 0, 0, 1, 1);
+    if (!frames.empty()) logos.push_back(frames.front());
+  }
+  showLogos(logos, displaySettings.loadMusicAtStart);
 
   // 14. The game draws its own pointer.
   if (displaySettings.hideSystemCursor == 1) showSystemPointer(false);

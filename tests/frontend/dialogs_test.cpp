@@ -45,7 +45,10 @@ class Dialogs : public HeadlessScreen {
 // YES is at (170, 350) and NO at (410, 350), each 220 x 84, on 800 x 600.
 TEST_F(Dialogs, AskYesNoIgnoresEscapeForItsFirstFiftyMilliseconds) {
   startLogCapture();
-  script({{1, key(27, true)}, {2, key(27, false)}, {5, moveTo(500, 400)}, {6, press(500, 400)},
+  script({{1, key(27, true)},
+          {2, key(27, false)},
+          {5, moveTo(500, 400)},
+          {6, press(500, 400)},
           {8, release(500, 400)}});
   EXPECT_EQ(askYesNo("Leave the battle?", 1), 0) << "the answer came from NO, not Escape";
   EXPECT_NE(stopLogCapture().find("asking:Leave the battle?"), std::string::npos);

@@ -10,13 +10,18 @@ TEST(BannerPhases, FourAndAHalfSecondBanner) {
     bool visible;
     float shake, alpha, driftY;
   } cases[] = {
-      {0, false, 0, 0, 0},          {499, false, 0, 0, 0},
-      {500, true, 1, 0, 0},         {750, true, 0.5f, 0.5f, 0},  // first shake-in ninth
-      {1000, true, 1, 0, 0},        {1250, true, 0.5f, 0.5f, 0},  // second shake-in ninth
+      {0, false, 0, 0, 0},
+      {499, false, 0, 0, 0},
+      {500, true, 1, 0, 0},
+      {750, true, 0.5f, 0.5f, 0},  // first shake-in ninth
+      {1000, true, 1, 0, 0},
+      {1250, true, 0.5f, 0.5f, 0},  // second shake-in ninth
       {1500, true, 0, 1, 8 * 1500 / 4500.0f},
       {3499, true, 0, 1, 8 * 3499 / 4500.0f},
-      {3500, true, 0, 1, 0},        {3750, true, 0.5f, 0.5f, 0},  // shaking out
-      {4000, false, 0, 0, 0},       {4499, false, 0, 0, 0},
+      {3500, true, 0, 1, 0},
+      {3750, true, 0.5f, 0.5f, 0},  // shaking out
+      {4000, false, 0, 0, 0},
+      {4499, false, 0, 0, 0},
   };
   for (const auto& c : cases) {
     BannerPose pose = bannerPoseAt(c.elapsed, 4500);

@@ -58,8 +58,7 @@ TEST_F(Shows, LogoScreenRefusesNoLogosAndMoreThanEight) {
   for (int count : {0, 9}) {
     startLogCapture();
     EXPECT_EQ(showLogos(logos(count), 0), 1);
-    EXPECT_NE(stopLogCapture().find("tried to shake too many // no images in!"),
-              std::string::npos);
+    EXPECT_NE(stopLogCapture().find("tried to shake too many // no images in!"), std::string::npos);
   }
 }
 

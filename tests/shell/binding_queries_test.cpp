@@ -97,8 +97,7 @@ TEST_F(BindingQueries, BindingNames) {
   for (const Case& c : cases) {
     resetBindingsToDefaults();
     if (c.changeAction >= 0) keyBindings[c.changeAction][c.changeDevice] = c.changeValue;
-    EXPECT_EQ(bindingName(c.action, c.device), c.expected)
-        << c.action << " on device " << c.device;
+    EXPECT_EQ(bindingName(c.action, c.device), c.expected) << c.action << " on device " << c.device;
   }
 }
 

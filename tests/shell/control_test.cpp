@@ -25,8 +25,8 @@ TEST_F(ControlInput, UploadedActionsReachTheShipsControl) {
   auto host = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(makeRef<MemoryNetwork>()));
   localInput() = host->CreateObject();
   mouseAt(500, 320);
-  mouseButton(1, true, 500, 320);            // fire
-  ASSERT_TRUE(postKeyEvent(32, true));       // ability
+  mouseButton(1, true, 500, 320);       // fire
+  ASSERT_TRUE(postKeyEvent(32, true));  // ability
   inputFrame(1);
   currentCamera() = makeRef<Camera>();
   currentCamera()->x = 100;

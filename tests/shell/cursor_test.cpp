@@ -12,7 +12,7 @@ TEST(CursorJoystick, DeadZoneAbsoluteAndRelativeSteps) {
     int inGame;
     float expectedX, expectedY;
   } cases[] = {
-      {0.03f, 0.03f, 1, 100, 100},           // within 0.05 of centre: unchanged
+      {0.03f, 0.03f, 1, 100, 100},  // within 0.05 of centre: unchanged
       {0.035f, -0.035f, 0, 100, 100},
       {0.5f, 0, 1, 400 + 0.25f * 400, 300},  // battle: square curve from the centre
       {-1, 1, 1, 0, 600},                    // full deflection reaches the edges
