@@ -19,7 +19,14 @@ bool acceptableSize(int width, int height) {
 
 std::optional<LoadedPicture> pictureFromRwops(SDL_RWops* source) {
   if (!source) return std::nullopt;
-  SDL_Surface* loaded = IMG_Load_RW(source, 1);
+  // The game's pictures are PNG. Only the PNG reader (libpng) sees outside
+  // files: the image library's other readers (XCF, TGA...) trust sizes in
+  // their headers and can be made to allocate without bound.
+  if (!IMG_isPNG(source)) {
+    SDL_RWclose(source);
+    return std::nullopt;
+  }
+  SDL_Surface* loaded = IMG_LoadTyped_RW(source, 1, "PNG");
   if (!loaded) return std::nullopt;
   LoadedPicture picture;
   picture.hadAlpha = SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || loaded->format->palette;
