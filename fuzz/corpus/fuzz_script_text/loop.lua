@@ -1,0 +1,2 @@
+while true do end
+function update() return loadstring("\27")() end

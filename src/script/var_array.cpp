@@ -1,0 +1,45 @@
+#include "script/var_array.h"
+
+#include "script/script_class.h"
+#include "shell/fatal_error.h"
+#include "shell/text_format.h"
+
+VANTREL_SCRIPT_CLASS(VarArray, Object) {
+  script.field("vars", &VarArray::vars);
+  script.method("init", &VarArray::init);
+  script.method("set", &VarArray::set);
+  script.method("myset", &VarArray::myset);
+  script.method("get", &VarArray::get);
+}
+
+int VarArray::rowOf(const std::string& name) const {
+  for (int row = 0; row < rows; ++row)
+    if (vars[row][0] == name) return row;
+  return -1;
+}
+
+int VarArray::init(const std::string& name, float value) {
+  if (rowOf(name) >= 0) return 0;
+  return myset(name, value, -1);
+}
+
+int VarArray::set(const std::string& name, float value) {
+  return myset(name, value, -1);
+}
+
+int VarArray::myset(const std::string& name, float value, int row) {
+  if (row < 0) {
+    row = rowOf(name);
+    if (row < 0) row = rowOf("");
+  }
+  if (row < 0 || row >= rows) throw FatalError("VARARRAY EXCEEDS MAXIMUM NUMBER OF VARIABLES");
+  vars[row][0] = name;
+  vars[row][1] = formatFloat(value);
+  return 1;
+}
+
+float VarArray::get(const std::string& name) {
+  int row = rowOf(name);
+  if (row < 0) return 0.0f;
+  return finiteOrZero(parseFloatText(vars[row][1]));
+}

@@ -1,0 +1,43 @@
+#include "sim/frame_clock.h"
+
+namespace {
+
+struct Timing {
+  double msPerFrame = 1000.0 / 45.0;
+  double timeRate = 1.0;
+  double frameMs = 1000.0 / 45.0;
+  double frameScale = 1.0;
+};
+
+Timing& timing() {
+  static Timing values;
+  return values;
+}
+
+}  // namespace
+
+double simFrameMs() {
+  return timing().frameMs;
+}
+double simFrameScale() {
+  return timing().frameScale;
+}
+double simTimeRate() {
+  return timing().timeRate;
+}
+double simMsPerFrame() {
+  return timing().msPerFrame;
+}
+
+void setSimTimeRate(double rate) {
+  Timing& t = timing();
+  t.timeRate = rate;
+  t.frameMs = t.msPerFrame * rate;
+  t.frameScale = rate;
+}
+
+void advanceSimFrame() {
+  Timing& t = timing();
+  t.frameMs = t.msPerFrame * t.timeRate;
+  t.frameScale = t.timeRate;
+}

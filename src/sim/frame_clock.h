@@ -1,0 +1,18 @@
+#pragma once
+// The one place the simulation reads frame timing from: the game milliseconds
+// of the current frame, its scale, the game speed and the nominal period.
+// Everything in sim/ and stage/ goes through these, so the timing source can
+// change in one file.
+
+// Game milliseconds of the current frame (the nominal period times the game speed).
+double simFrameMs();
+// Length of the current frame relative to a nominal frame (equals the game speed).
+double simFrameScale();
+// The game speed: 1 normally, below 1 in slow motion.
+double simTimeRate();
+// Sets the game speed (the stage's setTimeRate, the slow-motion key).
+void setSimTimeRate(double rate);
+// The nominal frame period in milliseconds (1000 / 45 at 45 Hz).
+double simMsPerFrame();
+// Advances the frame timing by one frame (the world step's first act).
+void advanceSimFrame();

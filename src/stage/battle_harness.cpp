@@ -1,0 +1,102 @@
+#include "stage/battle_harness.h"
+
+#include "shell/game_random.h"
+#include "shell/log.h"
+#include "shell/text_format.h"
+#include "sim/frame_clock.h"
+#include "sim/world_lists.h"
+#include "stage/stage_hooks.h"
+#include "stage/world_step.h"
+
+HarnessBody::HarnessBody(const char* className, bool drifts) : drifts_(drifts) {
+  setClassName(className);
+}
+
+void HarnessBody::update() {
+  if (!drifts_) return;
+  GameRandom& random = gameRandom();
+  add_force(static_cast<float>(random.uniform(0, 360)), static_cast<float>(random.uniform(0, 0.2)));
+}
+
+BattleHarness::BattleHarness(int tilesWide, int tilesHigh, std::uint64_t seed)
+    : stage_(makeRef<Level>()) {
+  resetSimWorld();
+  setSimTimeRate(1.0);
+  gameRandom().seed(seed);
+  Level& level = *stage_;
+  level.tilewid = tilesWide;
+  level.tilehet = tilesHigh;
+  level.width = tilesWide * 256;
+  level.height = tilesHigh * 256;
+  level.tileminx = 50 - tilesWide;
+  level.tilemaxx = 50 + tilesWide;
+  level.tileminy = 50 - tilesHigh;
+  level.tilemaxy = 50 + tilesHigh;
+  startLogCapture();  // keep "mapsize: ..." out of test and benchmark output
+  level.setup_cboxes();
+  stopLogCapture();
+  currentStage() = stage_;
+}
+
+BattleHarness::~BattleHarness() {
+  resetSimWorld();
+  if (currentStage() == stage_) currentStage() = nullptr;
+}
+
+Ref<HarnessBody> BattleHarness::addShip(float x, float y, float movrot, float speed, int size) {
+  Ref<HarnessBody> ship = makeRef<HarnessBody>("ship", true);
+  ship->x = x;
+  ship->y = y;
+  ship->movrot = ship->rot = movrot;
+  ship->speed = speed;
+  ship->wid = ship->het = size;
+  ship->enterWorld(simWorld().shipList);
+  return ship;
+}
+
+Ref<HarnessBody> BattleHarness::addShot(float x, float y, float movrot, float speed, int size) {
+  Ref<HarnessBody> shot = makeRef<HarnessBody>("shot", false);
+  shot->x = x;
+  shot->y = y;
+  shot->movrot = shot->rot = movrot;
+  shot->speed = speed;
+  shot->wid = shot->het = size;
+  shot->mass = 0.1f;
+  shot->enterWorld(simWorld().shotList);
+  return shot;
+}
+
+void BattleHarness::populate(int count, float spread, int shipEvery) {
+  GameRandom& random = gameRandom();
+  for (int i = 0; i < count; ++i) {
+    float x = static_cast<float>(random.uniform(-spread, spread));
+    float y = static_cast<float>(random.uniform(-spread, spread));
+    float heading = static_cast<float>(random.uniform(-180, 180));
+    if (shipEvery > 0 && i % shipEvery == 0) {
+      addShip(x, y, heading, static_cast<float>(random.uniform(0, 150)));
+    } else {
+      addShot(x, y, heading, static_cast<float>(random.uniform(200, 600)));
+    }
+  }
+}
+
+void BattleHarness::step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    updateWorld(*stage_);
+    stage_->wrap();
+  }
+}
+
+std::string BattleHarness::snapshot() const {
+  std::string text;
+  SimWorld& world = simWorld();
+  for (Entity::WorldList* list : {&world.shipList, &world.shotList, &world.itemList}) {
+    for (auto* node = list->firstLink(); node; node = node->next) {
+      const Entity& e = *node->value;
+      text += e.className() + " " + formatFloat(e.x) + " " + formatFloat(e.y) + " " +
+              formatFloat(e.movrot) + " " + formatFloat(e.speed) + " " + formatFloat(e.rot) + " " +
+              std::to_string(e.collided) + "\n";
+    }
+  }
+  return text;
+}

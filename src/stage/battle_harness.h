@@ -1,0 +1,54 @@
+#pragma once
+// A headless battle for tests and benchmarks: a stage of a given size (or
+// built from a mission folder's stage script), stand-in ships and shots, the
+// world step run N times from a fixed seed, and the state read back as text.
+// The same seed and the same set-up give the same text every time.
+
+#include <cstdint>
+#include <string>
+
+#include "shell/object.h"
+#include "sim/entity.h"
+#include "stage/level.h"
+
+// A stand-in for a ship or a shot: a plain entity with its class tag. A
+// harness ship drifts: each update it pushes itself a little in a random
+// direction drawn from the game's generator.
+class HarnessBody : public Entity {
+ public:
+  explicit HarnessBody(const char* className, bool drifts);
+  void setClass() override {}
+  void update() override;
+  void death() override { remove(); }
+
+ private:
+  bool drifts_;
+};
+
+class BattleHarness {
+ public:
+  // An empty stage of tilesWide x tilesHigh half extents in tiles (the arena
+  // spans -256 x tilesWide .. 256 x tilesWide), grid set up, world emptied,
+  // the game's generator seeded.
+  BattleHarness(int tilesWide, int tilesHigh, std::uint64_t seed);
+  ~BattleHarness();
+  BattleHarness(const BattleHarness&) = delete;
+  BattleHarness& operator=(const BattleHarness&) = delete;
+
+  // Adds a ship (size in pixels, a drifting stand-in) or a shot at a point, moving.
+  Ref<HarnessBody> addShip(float x, float y, float movrot, float speed, int size = 64);
+  Ref<HarnessBody> addShot(float x, float y, float movrot, float speed, int size = 12);
+  // Adds `count` ships and shots (ships one in `shipEvery`) at random inside
+  // the central square of half size `spread` pixels.
+  void populate(int count, float spread, int shipEvery = 3);
+
+  // Runs the world step this many times.
+  void step(int frames);
+  // Every entity's class, position and motion, one line each, in world order.
+  std::string snapshot() const;
+
+  Level& stage() { return *stage_; }
+
+ private:
+  Ref<Level> stage_;
+};

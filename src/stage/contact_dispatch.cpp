@@ -1,0 +1,164 @@
+#include "stage/contact_dispatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/numbers.h"
+#include "sim/approx_distance.h"
+#include "sim/degrees.h"
+#include "stage/faction_table.h"
+#include "stage/stage_hooks.h"
+
+namespace {
+
+bool ignores(const Entity& entity, const Gertrude* placeholder) {
+  return placeholder && entity.ignoreList.contains(placeholder);
+}
+
+// Rules 2 and 3: `ship` is a ship, `other` the entity meeting it.
+bool shipRulesSkip(const Entity& other, const Entity& ship, bool unpulled) {
+  StageFacts facts = ship.stageFacts();
+  if (ignores(other, facts.placeholder)) return true;
+  if (other.kind() == EntityKind::ship) {
+    if (facts.ignoreShipCollisions) return true;
+    if (facts.ordnance && unpulled && factionsCanHurt(other.faction, ship.faction) == 0)
+      return true;
+  } else if (other.kind() == EntityKind::shot) {
+    if (facts.ignoreShotCollisions) return true;
+    const Gertrude* owner = other.stageFacts().owner;
+    if (owner && unpulled && factionsCanHurt(owner->faction, ship.faction) == 0) return true;
+  }
+  return false;
+}
+
+// Rule 4: a well does not pull ships it ignores, nor ships of its own faction.
+bool wellRuleSkips(const Entity& well, const Entity& ship) {
+  if (ignores(well, ship.stageFacts().placeholder)) return true;
+  return well.faction != 0 && well.faction == ship.faction;
+}
+
+struct CollisionBox {
+  int x, y, rot, w, h;
+};
+
+CollisionBox collisionBox(const Entity& e) {
+  double scale = e.scale;
+  double hitScale = e.hitScale;
+  return {toIntSaturating(e.x), toIntSaturating(e.y), toIntSaturating(e.rot),
+          toIntSaturating(scale * (e.wid / 2) * hitScale),
+          toIntSaturating(scale * (e.het / 2) * hitScale)};
+}
+
+double reachAlong(const CollisionBox& box, int angle) {
+  double turned = static_cast<double>(angle) + box.rot;
+  return approxDistance(box.w * sinDeg(turned), box.h * cosDeg(turned));
+}
+
+}  // namespace
+
+bool pairPassesFilters(Entity& a, Entity& b) {
+  const bool unpulled = a.beingAffectedByGravityWell == 0 && b.beingAffectedByGravityWell == 0;
+  // 1. Shots, items and wells do not meet their own kind; ships do.
+  if (a.kind() != EntityKind::ship && a.className() == b.className()) return false;
+  // 2. B a ship, 3. A a ship.
+  if (b.kind() == EntityKind::ship && shipRulesSkip(a, b, unpulled)) return false;
+  if (a.kind() == EntityKind::ship && shipRulesSkip(b, a, unpulled)) return false;
+  // 4. Wells and ships.
+  if (b.kind() == EntityKind::gravityWell && a.kind() == EntityKind::ship && wellRuleSkips(b, a))
+    return false;
+  if (a.kind() == EntityKind::gravityWell && b.kind() == EntityKind::ship && wellRuleSkips(a, b))
+    return false;
+  return true;
+}
+
+bool overlapTest(const Entity& a, const Entity& b) {
+  CollisionBox boxA = collisionBox(a);
+  CollisionBox boxB = collisionBox(b);
+  double dx = static_cast<double>(boxA.x) - boxB.x;
+  double dy = static_cast<double>(boxA.y) - boxB.y;
+  double d = approxDistance(dx, dy);
+  if (d - std::max(boxA.w, boxA.h) - std::max(boxB.w, boxB.h) > 0) return false;
+  if (d - std::min(boxA.w, boxA.h) - std::min(boxB.w, boxB.h) <= 0) return true;
+  int angle = toIntSaturating(atan2Deg(dy, dx));
+  return d - reachAlong(boxA, angle) - reachAlong(boxB, angle) <= 0;
+}
+
+int bounceShips(Entity& a, Entity& b) {
+  double dx = static_cast<double>(a.x) - b.x;
+  double dy = static_cast<double>(a.y) - b.y;
+  double n = atan2Deg(dy, dx);  // the normal from B to A
+  double d = approxDistance(dx, dy);
+  int radius = std::max({(a.wid + a.het) / 4, (b.wid + b.het) / 4, 1});
+  float push = finiteOrZero(50.0 * d / radius);
+  a.add_force(finiteOrZero(n), push);
+  b.add_force(finiteOrZero(n + 180), push);
+
+  double normalA = cosDeg(a.movrot - n) * a.speed;
+  double tangentA = sinDeg(a.movrot - n) * a.speed;
+  double normalB = cosDeg(b.movrot - n) * b.speed;
+  double tangentB = sinDeg(b.movrot - n) * b.speed;
+  double massA = a.mass;
+  double massB = b.mass;
+  double total = massA + massB;
+  double newA = normalA;
+  double newB = normalB;
+  if (total != 0 && std::isfinite(total)) {
+    double t = std::fabs(normalB - normalA);
+    double momentum = massA * normalA + massB * normalB;
+    newA = (0.95 * massB * t + momentum) / total;
+    newB = (momentum - 0.95 * massA * t) / total;
+    if (!std::isfinite(newA) || !std::isfinite(newB)) {
+      newA = normalA;
+      newB = normalB;
+    }
+  }
+  a.speed = finiteOrZero(std::max(1.0, std::sqrt(newA * newA + tangentA * tangentA)));
+  a.movrot = finiteOrZero(atan2Deg(tangentA, newA) + n);
+  b.speed = finiteOrZero(std::max(1.0, std::sqrt(newB * newB + tangentB * tangentB)));
+  b.movrot = finiteOrZero(atan2Deg(tangentB, newB) + n);
+  return toIntSaturating(approxDistance(newA - normalA, newB - normalB));
+}
+
+void dispatchContact(Entity& a, Entity& b) {
+  StageHooks& hooks = stageHooks();
+  EntityKind ka = a.kind();
+  EntityKind kb = b.kind();
+  if (ka == EntityKind::ship && kb == EntityKind::ship) {
+    int impact = bounceShips(a, b);
+    if (hooks.shipMeetsShip) hooks.shipMeetsShip(a, b, impact);
+  } else if (ka == EntityKind::ship && kb == EntityKind::shot) {
+    if (hooks.shotHitsShip) hooks.shotHitsShip(a, b);
+  } else if (ka == EntityKind::shot && kb == EntityKind::ship) {
+    if (hooks.shotHitsShip) hooks.shotHitsShip(b, a);
+  } else if (ka == EntityKind::ship && kb == EntityKind::item) {
+    if (hooks.itemTouchesShip) hooks.itemTouchesShip(a, b);
+  } else if (ka == EntityKind::item && kb == EntityKind::ship) {
+    if (hooks.itemTouchesShip) hooks.itemTouchesShip(b, a);
+  } else if (ka == EntityKind::gravityWell) {
+    if (hooks.gravityWellContact) hooks.gravityWellContact(a, b);
+    a.collided = 0;
+  } else if (kb == EntityKind::gravityWell) {
+    if (hooks.gravityWellContact) hooks.gravityWellContact(b, a);
+    b.collided = 0;
+  }
+}
+
+void testCellPairs(CollisionGrid::Cell& cell) {
+  // The pass walks by index over the entities present when it began, holding
+  // each pair while its handlers run (they may remove either from the world).
+  const std::size_t count = cell.size();
+  for (std::size_t i = 0; i < count && i < cell.size(); ++i) {
+    Ref<Entity> a = cell[i];
+    if (!a->inWorld()) continue;
+    for (std::size_t j = i + 1; j < count && j < cell.size(); ++j) {
+      if (!a->inWorld()) break;
+      Entity* b = cell[j].get();
+      if (!b->inWorld() || b == a.get()) continue;
+      if (!pairPassesFilters(*a, *b) || !overlapTest(*a, *b)) continue;
+      Ref<Entity> holdB(b);
+      a->collided = 1;
+      b->collided = 1;
+      dispatchContact(*a, *b);
+    }
+  }
+}

@@ -1,0 +1,6 @@
+#include "stage/stage_hooks.h"
+
+StageHooks& stageHooks() {
+  static StageHooks hooks;
+  return hooks;
+}

@@ -1,0 +1,76 @@
+#include "stage/world_step.h"
+
+#include <cmath>
+
+#include "shell/numbers.h"
+#include "sim/frame_clock.h"
+#include "sim/world_lists.h"
+#include "stage/collision_grid.h"
+#include "stage/level.h"
+#include "stage/stage_hooks.h"
+
+void enterWorldIntoGrid(Level& stage) {
+  SimWorld& world = simWorld();
+  CollisionGrid& grid = stage.grid();
+  grid.clear();
+  for (auto* node = world.shipList.firstLink(); node; node = node->next) {
+    grid.enter(*node->value);
+    node->value->collided = 0;
+  }
+  for (auto* node = world.shotList.firstLink(); node; node = node->next) {
+    grid.enter(*node->value);
+    node->value->collided = 0;
+  }
+  for (auto* node = world.gravityWellList.firstLink(); node; node = node->next)
+    grid.enter(*node->value);
+}
+
+void updateWorld(Level& stage) {
+  SimWorld& world = simWorld();
+  StageHooks& hooks = stageHooks();
+
+  // 2. Frame timing.
+  advanceSimFrame();
+
+  // 3-6. The grid from the positions at the start of the frame; the wells.
+  enterWorldIntoGrid(stage);
+  world.gravityWellList.forEach([](Entity& well) { well.update(); });
+
+  // 7. The stage's own update and its script.
+  stage.update();
+
+  // 8. Ships: AI, terrain, then (unless dead) physics, update and replication.
+  world.shipList.forEach([&](Entity& ship) {
+    if (hooks.runBehavior) hooks.runBehavior(ship);
+    if (hooks.shipWithinTerrain)
+      hooks.shipWithinTerrain(stage, ship, toIntSaturating(std::floor(ship.x / 256.0) + 50),
+                              toIntSaturating(std::floor(ship.y / 256.0) + 50));
+    if (ship.stageFacts().dead) return;
+    ship.physics();
+    ship.update();
+    ship.replicate();
+  });
+
+  // 9-11. Items, shots, sprites.
+  world.itemList.forEach([](Entity& item) {
+    item.collided = 0;
+    item.update();
+    item.physics();
+    item.replicate();
+  });
+  world.shotList.forEach([](Entity& shot) {
+    shot.update();
+    shot.physics();
+    shot.replicate();
+  });
+  world.spriteList.forEach([](Entity& sprite) {
+    sprite.update();
+    sprite.replicate();
+  });
+
+  // 12. Every contact of the frame.
+  stage.updateMapCollisions();
+
+  // 13. The players' HUD objects.
+  if (hooks.writePlayerHuds) hooks.writePlayerHuds(stage);
+}
