@@ -4,6 +4,7 @@
 
 #include "session/tg_net_object.h"
 #include "shell/log.h"
+#include "sim/frame_clock.h"
 #include "sim/sprite.h"
 
 EffectsState& effects() {
@@ -56,6 +57,11 @@ bool EmitterMessage::readFrom(const TGNetObject& message) {
 
 void updateEmitters() {
   effects().emitterList.forEach([](Emitter& emitter) { emitter.update(); });
+}
+
+void stepEffects() {
+  updateEmitters();
+  effects().particles.update(static_cast<float>(simFrameMs()), static_cast<float>(simFrameScale()));
 }
 
 Ref<Sprite> findLayerSpriteByIdentity(int idnum) {

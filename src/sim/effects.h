@@ -62,6 +62,8 @@ void resetEffects();
 
 // Every emitter of the list runs one frame (the client frame, before drawing).
 void updateEmitters();
+// The client frame's effects step: every emitter, then every particle, one frame.
+void stepEffects();
 // Applies one emitter message: overwrites the matching emitters (update flag
 // 1) or makes a new one in the emitter list.
 void receiveEmitterMessage(const EmitterMessage& message);

@@ -1,13 +1,17 @@
 #include "sim/sprite.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "script/script_class.h"
 #include "shell/files.h"
 #include "shell/frame_timing.h"
 #include "shell/game_fonts.h"
 #include "shell/game_random.h"
-#include "shell/image_cache.h"
+#include "shell/image_resources.h"
+#include "shell/paint_schemes.h"
 #include "shell/numbers.h"
 #include "sim/degrees.h"
 #include "sim/effects.h"
@@ -32,22 +36,39 @@ void Sprite::init() {
   }
 }
 
+namespace {
+
+// The colour variants of sprite images, made once per image and scheme.
+Ref<Image> colourVariant(const Ref<Image>& image, int scheme) {
+  static std::map<std::pair<const Image*, int>, std::pair<Ref<Image>, Ref<Image>>> variants;
+  auto key = std::make_pair(image.get(), scheme);
+  auto found = variants.find(key);
+  if (found != variants.end()) return found->second.second;
+  Ref<Image> variant = recolourImage(*image, scheme);
+  variants.emplace(key, std::make_pair(image, variant));  // the source stays alive with its key
+  return variant;
+}
+
+}  // namespace
+
 void Sprite::setGraphic() {
   if (gfxPath.empty() || !fileExists(gfxPath)) return;
-  gfx[0] = loadImageCached(gfxPath, animated);
-  gfx[1] = hitImageFor(gfx[0]);
+  std::vector<Ref<Image>> pair = loadImagePair(gfxPath, animated);
+  if (pair.empty() || !pair[0]) return;
+  gfx[0] = pair[0];
+  gfx[1] = hitImageFor(pair[0]);
   hitgfx = gfx[1];
   color = 0;
-  if (gfx[0]) {
-    wid = gfx[0]->width();
-    het = gfx[0]->height();
-  }
+  wid = gfx[0]->width();
+  het = gfx[0]->height();
 }
 
 void Sprite::recalc_color(int c) {
   if (c != -1) colorTarget = c;
-  if (colorTarget == color || !gfx[0]) return;
-  Ref<Image> variant = colourVariantFor(gfxPath, animated, colorTarget);
+  if (colorTarget == color || gfxPath.empty() || !fileExists(gfxPath)) return;
+  std::vector<Ref<Image>> pair = loadImagePair(gfxPath, animated);
+  if (pair.empty() || !pair[0]) return;
+  Ref<Image> variant = colorTarget == 0 ? pair[0] : colourVariant(pair[0], colorTarget);
   if (!variant) return;
   gfx[0] = variant;
   color = colorTarget;
