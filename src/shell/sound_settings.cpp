@@ -1,0 +1,6 @@
+#include "shell/sound_settings.h"
+
+SoundSettings& soundSettings() {
+  static SoundSettings settings;
+  return settings;
+}

@@ -1,0 +1,399 @@
+// Paints the game's own interface and effect images into a data directory:
+//   make_art DATA_DIR
+// Every image is one entry of the table at the bottom: folder, file name,
+// frame size, frame count and a painter. Frames are laid out left to right.
+// The output is deterministic: the same program writes the same bytes.
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "art_canvas.h"
+#include "pixel_font.h"
+
+namespace {
+
+using Painter = std::function<void(Canvas& frame, int index, int count)>;
+
+struct ArtEntry {
+  const char* folder;  // under gfx/
+  const char* file;
+  int frameWidth, frameHeight, frames;
+  Painter paint;
+};
+
+constexpr double pi = 3.14159265358979323846;
+
+// --- painters: interface ----------------------------------------------------
+
+// The pointer: frame 0 at rest, frame 1 while a button is held.
+Painter cursorArrow() {
+  return [](Canvas& c, int index, int) {
+    std::vector<double> arrow{1, 1, 1, 16, 5, 12.5, 8, 19, 10.5, 18, 7.5, 11.5, 12.5, 11.5};
+    Paint fill = index == 0 ? palette::white : palette::amber;
+    c.paint(shape::polygon(arrow), rgb(0, 0, 0));
+    std::vector<double> inner{2.6, 3.6, 2.6,  13.2, 5.6,  10.4, 8.6,
+                              17,  9.2, 16.6, 6.2,  10.2, 9.6,  10.2};
+    c.paint(shape::polygon(inner), fill);
+  };
+}
+
+// A frame box: navy glass with a steel rim and cyan corner ticks.
+Painter panel() {
+  return [](Canvas& c, int, int) {
+    double w = c.width(), h = c.height();
+    c.paint(shape::box(0, 0, w, h, 6), palette::steel);
+    c.paint(shape::box(2, 2, w - 2, h - 2, 5), [&](double, double y) {
+      return mixColour(rgb(22, 34, 60, 0.94), rgb(10, 16, 30, 0.94), y / h);
+    });
+    for (double x : {6.0, w - 6})
+      for (double y : {6.0, h - 6}) {
+        double sx = x < w / 2 ? 1 : -1, sy = y < h / 2 ? 1 : -1;
+        c.paint(shape::line(x, y, x + 8 * sx, y, 2), palette::cyan);
+        c.paint(shape::line(x, y, x, y + 8 * sy, 2), palette::cyan);
+      }
+  };
+}
+
+// A button in three frames: normal, under the pointer, pressed.
+Painter button() {
+  return [](Canvas& c, int index, int) {
+    double w = c.width(), h = c.height();
+    Paint rim = index == 0 ? palette::steel : index == 1 ? palette::cyan : palette::amber;
+    c.paint(shape::box(0, 0, w, h, h / 3), rim);
+    double lift = index == 2 ? 0.7 : 1.0;
+    c.paint(shape::box(2, 2, w - 2, h - 2, h / 3 - 2), [&](double, double y) {
+      return mixColour(rgb(52 * lift, 76 * lift, 112 * lift), rgb(16, 24, 44), y / h);
+    });
+    c.paint(shape::box(6, 3, w - 6, 5, 1), rgb(255, 255, 255, index == 2 ? 0.08 : 0.18));
+  };
+}
+
+// A small round indicator light: off, green, amber, red.
+Painter lamp() {
+  return [](Canvas& c, int index, int) {
+    const Paint colours[] = {rgb(50, 60, 70), palette::green, palette::amber, palette::red};
+    double r = c.width() / 2.0;
+    c.paint(shape::disc(r, r, r - 0.5), palette::steel);
+    c.paint(shape::disc(r, r, r - 2), colours[index % 4]);
+    c.paint(shape::disc(r - r / 3, r - r / 3, r / 4), rgb(255, 255, 255, 0.5));
+  };
+}
+
+// Icons on a shared round badge, each a few strokes.
+using IconMark = std::function<void(Canvas&, double size)>;
+Painter icon(IconMark mark) {
+  return [mark](Canvas& c, int, int) {
+    double s = c.width();
+    c.paint(shape::disc(s / 2, s / 2, s / 2 - 0.5), palette::steel);
+    c.paint(shape::disc(s / 2, s / 2, s / 2 - 2.5), palette::navy);
+    mark(c, s);
+  };
+}
+
+IconMark gunMark() {
+  return [](Canvas& c, double s) {
+    c.paint(shape::box(s * 0.22, s * 0.42, s * 0.78, s * 0.58, 1.5), palette::cyan);
+    c.paint(shape::box(s * 0.22, s * 0.42, s * 0.4, s * 0.72, 1.5), palette::cyan);
+    c.paint(shape::disc(s * 0.84, s * 0.5, s * 0.06), palette::amber);
+  };
+}
+IconMark engineMark() {
+  return [](Canvas& c, double s) {
+    c.paint(shape::polygon(
+                {s * 0.3, s * 0.25, s * 0.7, s * 0.25, s * 0.62, s * 0.6, s * 0.38, s * 0.6}),
+            palette::cyan);
+    c.paint(shape::polygon({s * 0.4, s * 0.62, s * 0.6, s * 0.62, s * 0.5, s * 0.85}),
+            palette::amber);
+  };
+}
+IconMark shieldMark() {
+  return [](Canvas& c, double s) {
+    c.paint(shape::polygon({s * 0.5, s * 0.2, s * 0.76, s * 0.3, s * 0.7, s * 0.62, s * 0.5,
+                            s * 0.82, s * 0.3, s * 0.62, s * 0.24, s * 0.3}),
+            palette::cyan);
+    c.paint(shape::line(s * 0.5, s * 0.3, s * 0.5, s * 0.7, 2), palette::navy);
+  };
+}
+IconMark abilityMark() {
+  return [](Canvas& c, double s) {
+    c.paint(shape::polygon({s * 0.56, s * 0.16, s * 0.3, s * 0.54, s * 0.48, s * 0.54, s * 0.42,
+                            s * 0.84, s * 0.7, s * 0.44, s * 0.52, s * 0.44}),
+            palette::amber);
+  };
+}
+IconMark addonMark() {
+  return [](Canvas& c, double s) {
+    c.paint(shape::line(s * 0.5, s * 0.26, s * 0.5, s * 0.74, s * 0.14), palette::cyan);
+    c.paint(shape::line(s * 0.26, s * 0.5, s * 0.74, s * 0.5, s * 0.14), palette::cyan);
+  };
+}
+IconMark creditsMark() {
+  return [](Canvas& c, double s) {
+    c.paint(shape::disc(s / 2, s / 2, s * 0.26), palette::amber);
+    c.paint(shape::ring(s / 2, s / 2, s * 0.17, 1.5), rgb(150, 80, 0));
+  };
+}
+IconMark lockMark() {
+  return [](Canvas& c, double s) {
+    c.paint(shape::ring(s / 2, s * 0.42, s * 0.14, 2.5), palette::white);
+    c.paint(shape::box(s * 0.3, s * 0.44, s * 0.7, s * 0.76, 2), palette::white);
+    c.paint(shape::disc(s / 2, s * 0.58, s * 0.05), palette::navy);
+  };
+}
+IconMark skullMark() {
+  return [](Canvas& c, double s) {
+    c.paint(shape::disc(s / 2, s * 0.44, s * 0.22), palette::white);
+    c.paint(shape::box(s * 0.38, s * 0.56, s * 0.62, s * 0.74, 1), palette::white);
+    c.paint(shape::disc(s * 0.42, s * 0.44, s * 0.06), palette::navy);
+    c.paint(shape::disc(s * 0.58, s * 0.44, s * 0.06), palette::navy);
+  };
+}
+IconMark starMark() {
+  return [](Canvas& c, double s) {
+    std::vector<double> points;
+    for (int i = 0; i < 10; ++i) {
+      double r = (i % 2 ? 0.13 : 0.3) * s, a = -pi / 2 + i * pi / 5;
+      points.push_back(s / 2 + r * std::cos(a));
+      points.push_back(s / 2 + r * std::sin(a));
+    }
+    c.paint(shape::polygon(points), palette::amber);
+  };
+}
+
+// Paints text in the pixel font, `cell` pixels per font cell, centred on (cx, y).
+void pixelText(Canvas& c, std::string_view text, double cx, double y, double cell,
+               const Paint& colour) {
+  double x0 = std::floor(cx - pixelTextCells(text) * cell / 2);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const PixelGlyph* glyph = findPixelGlyph(text[i]);
+    if (!glyph) continue;
+    for (int row = 0; row < 7; ++row)
+      for (int col = 0; col < 5; ++col)
+        if (glyph->rows[row][col] == '#') {
+          double x = x0 + (i * 6 + col) * cell, yy = y + row * cell;
+          c.paint(shape::box(x, yy, x + cell, yy + cell), colour);
+        }
+  }
+}
+
+// A studio logo: an emblem above the name, on transparent ground.
+Painter logo(std::string name, int emblem, Paint main, Paint accent) {
+  return [=](Canvas& c, int, int) {
+    double w = c.width(), cx = w / 2, cy = 92;
+    c.glow(cx, cy, 110, rgb(main.r, main.g, main.b, 0.35), 2);
+    if (emblem == 0) {  // a hex ring around a dart
+      std::vector<double> hex;
+      for (int i = 0; i < 6; ++i) {
+        hex.push_back(cx + 64 * std::cos(pi / 6 + i * pi / 3));
+        hex.push_back(cy + 64 * std::sin(pi / 6 + i * pi / 3));
+      }
+      c.paint(shape::polygon(hex), main);
+      std::vector<double> hole;
+      for (int i = 0; i < 6; ++i) {
+        hole.push_back(cx + 52 * std::cos(pi / 6 + i * pi / 3));
+        hole.push_back(cy + 52 * std::sin(pi / 6 + i * pi / 3));
+      }
+      c.paint(shape::polygon(hole), palette::navy);
+      c.paint(shape::polygon({cx, cy - 40, cx + 24, cy + 32, cx, cy + 18, cx - 24, cy + 32}),
+              accent);
+    } else if (emblem == 1) {  // two crossing orbits and a sun
+      c.paint(shape::disc(cx, cy, 26), accent);
+      for (double tilt : {pi / 6, -pi / 6}) {
+        c.paint(
+            [=](double x, double y) {
+              double dx = x - cx, dy = y - cy;
+              double u = dx * std::cos(tilt) + dy * std::sin(tilt);
+              double v = -dx * std::sin(tilt) + dy * std::cos(tilt);
+              return 2.5 - std::abs(std::hypot(u / 70, v / 26) - 1) * 26;
+            },
+            main);
+      }
+    } else {  // a shield cut by a diagonal blade
+      c.paint(shape::polygon({cx, cy - 66, cx + 56, cy - 40, cx + 46, cy + 30, cx, cy + 66, cx - 46,
+                              cy + 30, cx - 56, cy - 40}),
+              main);
+      c.paint(shape::line(cx - 40, cy + 44, cx + 44, cy - 50, 10), accent);
+    }
+    pixelText(c, name, cx, 184, 5, palette::white);
+  };
+}
+
+// --- painters: effects -----------------------------------------------------
+
+// A soft round light, for particles and glows.
+Painter softGlow(Paint colour, double power) {
+  return [=](Canvas& c, int, int) {
+    c.glow(c.width() / 2.0, c.height() / 2.0, c.width() / 2.0, colour, power);
+  };
+}
+
+// A four-pointed sparkle.
+Painter sparkle(Paint colour) {
+  return [=](Canvas& c, int, int) {
+    double s = c.width(), m = s / 2;
+    c.glow(m, m, m * 0.6, colour, 2);
+    c.paint(shape::polygon({m, 0, m + s * 0.07, m, m, s, m - s * 0.07, m}), colour);
+    c.paint(shape::polygon({0, m, m, m - s * 0.07, s, m, m, m + s * 0.07}), colour);
+    c.paint(shape::disc(m, m, s * 0.08), palette::white);
+  };
+}
+
+// A puff of smoke whose outline is roughened by noise; each frame another puff.
+Painter smokePuff(Paint colour, int seed) {
+  return [=](Canvas& c, int index, int) {
+    double s = c.width(), m = s / 2;
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x) {
+        double d = std::hypot(x + 0.5 - m, y + 0.5 - m) / m;
+        double n =
+            0.6 * smoothNoise(x, y, 5, seed + index) + 0.4 * smoothNoise(x, y, 2.5, seed + 7);
+        double a = std::clamp(1 - d - 0.25 * n, 0.0, 1.0);
+        c.blend(x, y, colour, std::pow(a, 0.8) * 0.85);
+      }
+  };
+}
+
+// An expanding fireball over `count` frames, fading as it grows.
+Painter fireball() {
+  return [](Canvas& c, int index, int count) {
+    double t = (index + 0.5) / count, s = c.width(), m = s / 2;
+    double radius = m * (0.45 + 0.5 * std::sqrt(t));
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x) {
+        double d = std::hypot(x + 0.5 - m, y + 0.5 - m) / radius;
+        double n = 0.6 * smoothNoise(x, y, 6, 11 + index) + 0.4 * smoothNoise(x, y, 3, 29 + index);
+        double heat = std::clamp(1.1 - d + 0.5 * (n - 0.5) - 0.55 * t, 0.0, 1.0);
+        if (heat <= 0) continue;
+        Paint colour =
+            heat > 0.6   ? mixColour(rgb(255, 200, 80), rgb(255, 255, 230), (heat - 0.6) / 0.4)
+            : heat > 0.3 ? mixColour(rgb(230, 80, 20), rgb(255, 200, 80), (heat - 0.3) / 0.3)
+                         : mixColour(rgb(60, 50, 50), rgb(230, 80, 20), heat / 0.3);
+        c.blend(x, y, colour, std::min(1.0, heat * 2.2) * (1 - 0.5 * t));
+      }
+  };
+}
+
+// A thin ring that widens over the frames (shockwaves, warp-in).
+Painter shockRing(Paint colour) {
+  return [=](Canvas& c, int index, int count) {
+    double t = (index + 1.0) / count, m = c.width() / 2.0;
+    c.paint(shape::ring(m, m, (m - 3) * t, 1.5 + 3 * (1 - t)),
+            rgb(colour.r, colour.g, colour.b, 1 - 0.7 * t));
+  };
+}
+
+// A jagged hull shard turning through the frames.
+Painter debrisShard(int seed) {
+  return [=](Canvas& c, int index, int count) {
+    double m = c.width() / 2.0, turn = 2 * pi * index / count;
+    std::vector<double> points;
+    for (int i = 0; i < 5; ++i) {
+      double a = turn + i * 2 * pi / 5, r = m * (0.5 + 0.45 * hashNoise(i, seed, 3));
+      points.push_back(m + r * std::cos(a));
+      points.push_back(m + r * std::sin(a));
+    }
+    c.paint(shape::polygon(points), [&](double x, double y) {
+      return mixColour(rgb(150, 150, 160), rgb(70, 70, 80), (x + y) / (4 * m));
+    });
+  };
+}
+
+// A shot: a bright core inside a coloured glow, long along x.
+Painter bolt(Paint colour, double lengthShare) {
+  return [=](Canvas& c, int, int) {
+    double w = c.width(), h = c.height(), m = h / 2;
+    double half = w * lengthShare / 2;
+    c.glow(w / 2, m, std::max(m, half), rgb(colour.r, colour.g, colour.b, 0.6), 1.5);
+    c.paint(shape::line(w / 2 - half + m / 2, m, w / 2 + half - m / 2, m, m * 0.9), colour);
+    c.paint(shape::line(w / 2 - half + m / 2, m, w / 2 + half - m / 2, m, m * 0.4), palette::white);
+  };
+}
+
+// A round plasma ball that pulses over the frames.
+Painter plasmaBall(Paint colour) {
+  return [=](Canvas& c, int index, int count) {
+    double m = c.width() / 2.0, pulse = 0.8 + 0.2 * std::sin(2 * pi * index / count);
+    c.glow(m, m, m * pulse, colour, 1.2);
+    c.paint(shape::disc(m, m, m * 0.35 * pulse), palette::white);
+  };
+}
+
+// A faint background star field tile (seamless: stars never cross the edge).
+Painter starField(int seed, int stars) {
+  return [=](Canvas& c, int, int) {
+    for (int i = 0; i < stars; ++i) {
+      double x = 4 + hashNoise(i, 1, seed) * (c.width() - 8);
+      double y = 4 + hashNoise(i, 2, seed) * (c.height() - 8);
+      double bright = 0.3 + 0.7 * hashNoise(i, 3, seed);
+      c.glow(x, y, 1.5 + 2 * bright, rgb(200 + 55 * bright, 220, 255, bright), 1.5);
+    }
+  };
+}
+
+// --- the table ----------------------------------------------------------------
+
+const std::vector<ArtEntry>& artTable() {
+  static const std::vector<ArtEntry> table = {
+      {"hudGraphics", "cursor.png", 14, 20, 2, cursorArrow()},
+      {"hudGraphics", "panel.png", 64, 64, 1, panel()},
+      {"hudGraphics", "button.png", 128, 32, 3, button()},
+      {"hudGraphics", "lamp.png", 12, 12, 4, lamp()},
+      {"hudGraphics", "icon_gun.png", 32, 32, 1, icon(gunMark())},
+      {"hudGraphics", "icon_engine.png", 32, 32, 1, icon(engineMark())},
+      {"hudGraphics", "icon_shield.png", 32, 32, 1, icon(shieldMark())},
+      {"hudGraphics", "icon_ability.png", 32, 32, 1, icon(abilityMark())},
+      {"hudGraphics", "icon_addon.png", 32, 32, 1, icon(addonMark())},
+      {"hudGraphics", "icon_credits.png", 32, 32, 1, icon(creditsMark())},
+      {"hudGraphics", "icon_lock.png", 32, 32, 1, icon(lockMark())},
+      {"hudGraphics", "icon_kill.png", 32, 32, 1, icon(skullMark())},
+      {"hudGraphics", "icon_star.png", 32, 32, 1, icon(starMark())},
+      {"hudGraphics", "intro_quoldane.png", 400, 230, 1,
+       logo("QUOLDANE", 0, palette::cyan, palette::amber)},
+      {"hudGraphics", "intro_marvishen.png", 400, 230, 1,
+       logo("MARVISHEN", 1, palette::amber, palette::white)},
+      {"hudGraphics", "intro_tobrefell.png", 400, 230, 1,
+       logo("TOBREFELL", 2, palette::steel, palette::red)},
+      {"effectGraphics", "glow.png", 32, 32, 1, softGlow(palette::white, 2)},
+      {"effectGraphics", "glow_soft.png", 64, 64, 1, softGlow(palette::white, 3)},
+      {"effectGraphics", "spark.png", 16, 16, 1, sparkle(rgb(255, 230, 160))},
+      {"effectGraphics", "smoke.png", 32, 32, 4, smokePuff(rgb(120, 120, 130), 5)},
+      {"effectGraphics", "explosion.png", 64, 64, 8, fireball()},
+      {"effectGraphics", "shockwave.png", 64, 64, 6, shockRing(palette::cyan)},
+      {"effectGraphics", "debris.png", 16, 16, 8, debrisShard(9)},
+      {"effectGraphics", "shot_bullet.png", 12, 6, 1, bolt(rgb(255, 220, 120), 0.9)},
+      {"effectGraphics", "shot_laser.png", 32, 6, 1, bolt(rgb(255, 60, 40), 1.0)},
+      {"effectGraphics", "shot_pulse.png", 16, 8, 1, bolt(palette::cyan, 0.8)},
+      {"effectGraphics", "shot_plasma.png", 16, 16, 4, plasmaBall(palette::green)},
+      {"effectGraphics", "starfield.png", 256, 256, 1, starField(17, 60)},
+  };
+  return table;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_art DATA_DIR\n");
+    return 2;
+  }
+  std::string data = argv[1];
+  std::error_code ignored;
+  std::filesystem::create_directories(data + "/gfx/hudGraphics", ignored);
+  std::filesystem::create_directories(data + "/gfx/effectGraphics", ignored);
+  for (const ArtEntry& entry : artTable()) {
+    Canvas sheet(entry.frameWidth * entry.frames, entry.frameHeight);
+    for (int i = 0; i < entry.frames; ++i) {
+      Canvas frame(entry.frameWidth, entry.frameHeight);
+      entry.paint(frame, i, entry.frames);
+      sheet.place(frame, i * entry.frameWidth, 0);
+    }
+    std::string path = data + "/gfx/" + entry.folder + "/" + entry.file;
+    if (!writePng(path, sheet.width(), sheet.height(), sheet.bytes())) {
+      std::fprintf(stderr, "make_art: could not write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
