@@ -15,7 +15,8 @@ EffectsState& effects() {
 void resetEffects() {
   EffectsState& state = effects();
   state.emitterList.forEach([](Emitter& emitter) { emitter.remove(); });
-  for (RefList<Sprite>& layer : state.spriteLayers) layer.forEach([](Sprite& sprite) { sprite.remove(); });
+  for (RefList<Sprite>& layer : state.spriteLayers)
+    layer.forEach([](Sprite& sprite) { sprite.remove(); });
   state.particles.clear();
   state.pendingMessages.clear();
   state.sendToRemotePlayers = nullptr;

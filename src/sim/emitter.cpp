@@ -90,7 +90,8 @@ void Emitter::update() {
   while (interval_timer <= 0 && (interval > 0 || num > 0) && !removed_) {
     if (++emissions > maxEmissionsPerFrame) break;  // the rest of a huge burst waits a frame
     emit();
-    long long next = static_cast<long long>(interval) + gameRandom().range(-intervalVar, intervalVar);
+    long long next =
+        static_cast<long long>(interval) + gameRandom().range(-intervalVar, intervalVar);
     long long most = std::max(0LL, static_cast<long long>(interval) + intervalVar);
     interval_timer = static_cast<int>(std::clamp(next, 0LL, most));
   }
@@ -116,15 +117,15 @@ void Emitter::emit() {
     }
   }
 
-  const bool shown = onscreenOverride ||
-                     currentCamera()->onscreen(static_cast<float>(originX), static_cast<float>(originY),
-                                               onscreenMargin, 1);
+  const bool shown =
+      onscreenOverride || currentCamera()->onscreen(static_cast<float>(originX),
+                                                    static_cast<float>(originY), onscreenMargin, 1);
   if (shown) {
     Particle p;
     ParticleLayers& particles = effects().particles;
     if (!gfxFileList.empty()) {
-      const std::string& file =
-          gfxFileList[static_cast<std::size_t>(gameRandom().range(0, static_cast<int>(gfxFileList.size()) - 1))];
+      const std::string& file = gfxFileList[static_cast<std::size_t>(
+          gameRandom().range(0, static_cast<int>(gfxFileList.size()) - 1))];
       p.image = particles.intern(particleFolder(gfxClass) + file);
     }
     double px = originX + gameRandom().range(-posVar, posVar) + gameRandom().range(-posVar, posVar);
@@ -132,10 +133,12 @@ void Emitter::emit() {
     p.animated = static_cast<std::uint8_t>(animated != 0);
     p.frameoffset = static_cast<std::uint8_t>(gameRandom().range(0, 1));
     p.blend = particles.intern(blend);
-    for (int i = 0; i < 3; ++i) p.RGB[i] = static_cast<std::uint8_t>(std::clamp(RGB[static_cast<std::size_t>(i)], 0, 255));
+    for (int i = 0; i < 3; ++i)
+      p.RGB[i] = static_cast<std::uint8_t>(std::clamp(RGB[static_cast<std::size_t>(i)], 0, 255));
     p.flicker = static_cast<std::uint8_t>(std::clamp(flicker, 0, 255));
     p.distShade = static_cast<std::uint8_t>(distShade != 0);
-    long long life = static_cast<long long>(lifetimer) + gameRandom().range(-lifetimerVar, lifetimerVar);
+    long long life =
+        static_cast<long long>(lifetimer) + gameRandom().range(-lifetimerVar, lifetimerVar);
     // A spread that lands on 0 would make a particle live for ever.
     if (lifetimer > 0 && life <= 0) life = 1;
     p.lifetimer = static_cast<float>(life);
@@ -177,7 +180,8 @@ void Emitter::emit() {
         p.scale *= factor;
         if (trail == 5) {
           std::array<int, 3> colour = rainbowColour(emittednum);
-          for (int i = 0; i < 3; ++i) p.RGB[i] = static_cast<std::uint8_t>(colour[static_cast<std::size_t>(i)]);
+          for (int i = 0; i < 3; ++i)
+            p.RGB[i] = static_cast<std::uint8_t>(colour[static_cast<std::size_t>(i)]);
         }
       } else if (trail == 2) {
         double vx = cosDeg(direction) * p.speed + cosDeg(s.movrot) * s.speed;
@@ -204,18 +208,22 @@ void Emitter::emit() {
   }
 }
 
-void Emitter::clearGFX() { gfxFileList.clear(); }
+void Emitter::clearGFX() {
+  gfxFileList.clear();
+}
 
 void Emitter::addGFX(const std::string& file) {
   if (gfxFileList.size() < maxEmitterImages) gfxFileList.push_back(file);
 }
 
-void Emitter::setRGB(int r, int g, int b) { RGB = {r, g, b}; }
+void Emitter::setRGB(int r, int g, int b) {
+  RGB = {r, g, b};
+}
 
 void Emitter::attach(hostedEntity* hosted) {
   if (!hosted || !hosted->netSprite) {
-    printLog((hosted ? hosted->className() : std::string("nothing")) + " does not have a netsprite to attach " + name +
-             " emitter to!");
+    printLog((hosted ? hosted->className() : std::string("nothing")) +
+             " does not have a netsprite to attach " + name + " emitter to!");
     return;
   }
   attachIDNUM = hosted->netspriteIDNUM;
@@ -225,7 +233,9 @@ void Emitter::attachToPlaceholder(Gertrude* g) {
   if (g) attachIDNUM = g->idnum;
 }
 
-void Emitter::GFP(const std::string& text) { printLog(text); }
+void Emitter::GFP(const std::string& text) {
+  printLog(text);
+}
 
 void Emitter::remove() {
   removed_ = true;
@@ -254,7 +264,8 @@ void Emitter::upload(int toPlayer, int attachID, int updateInPlace) {
   message.updateInPlace = updateInPlace;
   EffectsState& state = effects();
   if (state.sendToRemotePlayers) state.sendToRemotePlayers(toPlayer, message);
-  if (toPlayer == 0 || toPlayer == state.localPlayer) state.pendingMessages.push_back(std::move(message));
+  if (toPlayer == 0 || toPlayer == state.localPlayer)
+    state.pendingMessages.push_back(std::move(message));
 }
 
 Ref<Emitter> spawnEmitter(const std::string& name, int keep) {
@@ -334,4 +345,6 @@ VANTREL_SCRIPT_CLASS(Emitter, Object) {
   script.method("remove", &Emitter::remove);
 }
 
-VANTREL_SCRIPT_FUNCTIONS(effects) { script.function("spawnEmitter", &spawnEmitter); }
+VANTREL_SCRIPT_FUNCTIONS(effects) {
+  script.function("spawnEmitter", &spawnEmitter);
+}

@@ -19,7 +19,9 @@ void putFloat(std::string& out, std::string_view key, float value) {
 }
 
 // Angles travel truncated to whole degrees.
-void putTruncated(std::string& out, std::string_view key, float value) { putInt(out, key, toIntSaturating(value)); }
+void putTruncated(std::string& out, std::string_view key, float value) {
+  putInt(out, key, toIntSaturating(value));
+}
 
 struct IntKey {
   std::string_view key;
@@ -31,11 +33,16 @@ struct FloatKey {
 };
 
 constexpr IntKey intKeys[] = {
-    {"gfxclass", &Emitter::gfxClass},       {"anim", &Emitter::animated},
-    {"intervalVar", &Emitter::intervalVar}, {"posVar", &Emitter::posVar},
-    {"movrotX", &Emitter::movrotX},         {"movrotY", &Emitter::movrotY},
-    {"distShade", &Emitter::distShade},     {"lifetimer", &Emitter::lifetimer},
-    {"lifetimerVar", &Emitter::lifetimerVar}, {"flicker", &Emitter::flicker},
+    {"gfxclass", &Emitter::gfxClass},
+    {"anim", &Emitter::animated},
+    {"intervalVar", &Emitter::intervalVar},
+    {"posVar", &Emitter::posVar},
+    {"movrotX", &Emitter::movrotX},
+    {"movrotY", &Emitter::movrotY},
+    {"distShade", &Emitter::distShade},
+    {"lifetimer", &Emitter::lifetimer},
+    {"lifetimerVar", &Emitter::lifetimerVar},
+    {"flicker", &Emitter::flicker},
     {"trail", &Emitter::trail},
 };
 
@@ -97,7 +104,8 @@ std::string Emitter::toString() const {
   std::string out;
   out.reserve(512);
   putInt(out, "gfxclass", gfxClass);
-  for (const std::string& file : gfxFileList) fmt::format_to(std::back_inserter(out), "[gfxfile]{}", file);
+  for (const std::string& file : gfxFileList)
+    fmt::format_to(std::back_inserter(out), "[gfxfile]{}", file);
   putInt(out, "anim", animated);
   fmt::format_to(std::back_inserter(out), "[blend]{}", blend);
   putInt(out, "intervalVar", intervalVar);
@@ -137,7 +145,9 @@ std::string Emitter::toString() const {
   return out;
 }
 
-void Emitter::fromString(const std::string& text) { applyText(text); }
+void Emitter::fromString(const std::string& text) {
+  applyText(text);
+}
 
 void Emitter::applyText(std::string_view text) {
   int imagesDropped = 0;
@@ -152,6 +162,6 @@ void Emitter::applyText(std::string_view text) {
     applyPair(*this, pair.substr(0, close), pair.substr(close + 1), imagesDropped);
   }
   if (imagesDropped > 0)
-    printLog(fmt::format("skipped {} particle images of {}: an emitter keeps at most {}", imagesDropped, name,
-                         maxEmitterImages));
+    printLog(fmt::format("skipped {} particle images of {}: an emitter keeps at most {}",
+                         imagesDropped, name, maxEmitterImages));
 }

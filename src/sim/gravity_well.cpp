@@ -64,9 +64,12 @@ ShipParts& shipParts() {
   return parts;
 }
 
-void GravityWell::setClass() { setClassName("gravitywell"); }
+void GravityWell::setClass() {
+  setClassName("gravitywell");
+}
 
-void GravityWell::init(int wellX, int wellY, int wellRange, float wellForce, int wellDirection, int lifetime) {
+void GravityWell::init(int wellX, int wellY, int wellRange, float wellForce, int wellDirection,
+                       int lifetime) {
   setClass();
   mass = 6;
   ignorePhysics = 1;
@@ -101,7 +104,9 @@ void GravityWell::update() {
   if (lifetimer <= 0) death();
 }
 
-void GravityWell::death() { remove(); }
+void GravityWell::death() {
+  remove();
+}
 
 void gravityWellContact(GravityWell& well, Entity& e) {
   if (e.ignorePhysics != 0 || e.ignoreMovement != 0) return;
@@ -121,7 +126,8 @@ void gravityWellContact(GravityWell& well, Entity& e) {
       e.add_force(angle, strength);
       e.beingAffectedByGravityWell = 1;
     }
-    if (e.kind() == EntityKind::ship && frameTiming.blinkChanged) sendWaves(well, e, angle, strength);
+    if (e.kind() == EntityKind::ship && frameTiming.blinkChanged)
+      sendWaves(well, e, angle, strength);
   }
 
   if (d < well.warpradius) {
@@ -138,7 +144,8 @@ namespace {
 
 [[maybe_unused]] const bool wellHookInstalled = [] {
   stageHooks().gravityWellContact = [](Entity& well, Entity& other) {
-    if (auto* gravityWell = dynamic_cast<GravityWell*>(&well)) gravityWellContact(*gravityWell, other);
+    if (auto* gravityWell = dynamic_cast<GravityWell*>(&well))
+      gravityWellContact(*gravityWell, other);
   };
   return true;
 }();

@@ -29,7 +29,8 @@ Ref<Sprite> Level::createText(const std::string& text, int x, int y, int time) {
   return makeText(text, x, y, time);
 }
 
-Ref<Sprite> Level::createSprite(const std::string& gfx, int x, int y, int layer, int animated, int gfxDir) {
+Ref<Sprite> Level::createSprite(const std::string& gfx, int x, int y, int layer, int animated,
+                                int gfxDir) {
   printLog("creating sprite: " + gfx);
   auto sprite = makeRef<Sprite>();
   sprite->initNetSprite(gfx, gfxDir, animated, layer);
@@ -42,16 +43,18 @@ Ref<Sprite> Level::createSprite(const std::string& gfx, int x, int y, int layer,
   return sprite;
 }
 
-Ref<GravityWell> Level::makeGravityWell(int x, int y, int range, float force, int direction, int lifetime) {
+Ref<GravityWell> Level::makeGravityWell(int x, int y, int range, float force, int direction,
+                                        int lifetime) {
   auto well = makeRef<GravityWell>();
   well->init(x, y, range, force, direction, lifetime);
   registerObject(well.get(), "well");
   return well;
 }
 
-Ref<Entity> Level::warpShip(const std::string& chassis, const std::string& config, int x, int y, int faction,
-                            const std::string& behavior, int time) {
-  printLog(fmt::format("warping ship {} {} on faction {} with behavior {}", chassis, config, faction, behavior));
+Ref<Entity> Level::warpShip(const std::string& chassis, const std::string& config, int x, int y,
+                            int faction, const std::string& behavior, int time) {
+  printLog(fmt::format("warping ship {} {} on faction {} with behavior {}", chassis, config,
+                       faction, behavior));
   ShipParts& parts = shipParts();
   if (!parts.makeShip) {
     printLog("cannot warp in " + chassis + ": no ship factory");

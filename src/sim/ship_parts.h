@@ -23,8 +23,8 @@ struct ShipParts {
   // Builds a ship of this chassis and configuration for the stage's mission,
   // with faction and behaviour, tracked like createShip, not yet placed.
   // Empty: warpShip logs that no ship could be made and gives null.
-  std::function<Ref<Entity>(Level& stage, const std::string& chassis, const std::string& config, int faction,
-                            const std::string& behavior)>
+  std::function<Ref<Entity>(Level& stage, const std::string& chassis, const std::string& config,
+                            int faction, const std::string& behavior)>
       makeShip;
   // Puts a built ship into the world at (x, y) (the stage's placeShip).
   std::function<void(Level& stage, Entity& ship, int x, int y)> placeShip;

@@ -11,8 +11,8 @@
 #include "shell/game_fonts.h"
 #include "shell/game_random.h"
 #include "shell/image_resources.h"
-#include "shell/paint_schemes.h"
 #include "shell/numbers.h"
+#include "shell/paint_schemes.h"
 #include "sim/degrees.h"
 #include "sim/effects.h"
 #include "sim/frame_clock.h"
@@ -22,7 +22,9 @@
 Sprite::Sprite() = default;
 Sprite::~Sprite() = default;
 
-void Sprite::setClass() { setClassName("sprite"); }
+void Sprite::setClass() {
+  setClassName("sprite");
+}
 
 void Sprite::init() {
   setClass();
@@ -78,10 +80,14 @@ void Sprite::recalc_color(int c) {
 
 void Sprite::update() {
   physics();
-  if (!advanceSpriteLook(*this, static_cast<float>(simFrameMs()), static_cast<float>(simFrameScale()))) death();
+  if (!advanceSpriteLook(*this, static_cast<float>(simFrameMs()),
+                         static_cast<float>(simFrameScale())))
+    death();
 }
 
-void Sprite::death() { remove(); }
+void Sprite::death() {
+  remove();
+}
 
 void Sprite::remove() {
   hostedEntity::remove();
@@ -94,7 +100,9 @@ void Sprite::remove() {
   }
 }
 
-int Sprite::mirrorIdentity() const { return netObject ? netObject->GetInt(1) : 0; }
+int Sprite::mirrorIdentity() const {
+  return netObject ? netObject->GetInt(1) : 0;
+}
 
 void Sprite::cleanUpNetObject() {
   if (!netObject) return;
@@ -131,7 +139,8 @@ void Sprite::syncToNetObject() {
   hitTween = o.GetFloat(15);
   // The image: a plain file name in the folder slot 17 names.
   std::string file = o.GetString(16);
-  std::string path = file.empty() || !isSafeFileName(file) ? std::string() : graphicsDirFor(o.GetInt(17)) + file;
+  std::string path =
+      file.empty() || !isSafeFileName(file) ? std::string() : graphicsDirFor(o.GetInt(17)) + file;
   if (path != gfxPath) {
     gfxPath = path;
     gfx = {};

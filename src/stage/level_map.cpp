@@ -22,6 +22,9 @@
 
 namespace {
 
+// The most ships one "e" record makes, whatever the stage's spawnCountMod.
+constexpr int maxShipsPerMapRecord = 1000;
+
 bool inGrid(int col, int row) {
   return col >= 0 && col < terrainGridSize && row >= 0 && row < terrainGridSize;
 }
@@ -32,7 +35,9 @@ int tileOf(double coordinate) {
 }
 
 // The one terrain script table, and the path of a terrain or backdrop script.
-scriptIndex& terrainScripts() { return scriptTables().terrainScripts; }
+scriptIndex& terrainScripts() {
+  return scriptTables().terrainScripts;
+}
 
 std::string terrainScriptPath(const std::string& fileName) {
   return dataDirectories.terrainSourceDir + fileName;
@@ -45,8 +50,12 @@ void callTerrainScript(Terrain& tile, const char* function) {
 }
 
 // The tile under a waypoint: column (x - 128) / 256 + 50, row likewise.
-int waypointColumn(const Waypoint& w) { return (w.x - 128) / terrainTileSize + terrainCentreCell; }
-int waypointRow(const Waypoint& w) { return (w.y - 128) / terrainTileSize + terrainCentreCell; }
+int waypointColumn(const Waypoint& w) {
+  return (w.x - 128) / terrainTileSize + terrainCentreCell;
+}
+int waypointRow(const Waypoint& w) {
+  return (w.y - 128) / terrainTileSize + terrainCentreCell;
+}
 
 }  // namespace
 
@@ -82,7 +91,8 @@ int Level::loadMap(const std::string& mapName) {
       waypoint->beacon = point->beacon;
       waypoint->playerProx = point->playerProx;
       waypoints[static_cast<std::size_t>(point->index)] = waypoint;
-      printLog("set waypoint to " + std::to_string(waypoint->x) + "," + std::to_string(waypoint->y));
+      printLog("set waypoint to " + std::to_string(waypoint->x) + "," +
+               std::to_string(waypoint->y));
     }
   }
   initTerrain();
@@ -110,7 +120,14 @@ void Level::placeMapSpawn(const MapSpawnRecord& record) {
   MapSpawnRecord spawn = record;
   const int col = spawn.column - tilewid + terrainCentreCell;
   const int row = spawn.row - tilehet + terrainCentreCell;
-  if (spawn.faction == 3) spawn.count = std::max(0, toIntSaturating(spawn.count * static_cast<double>(spawnCountMod)));
+  if (spawn.faction == 3) {
+    spawn.count = std::max(0, toIntSaturating(spawn.count * static_cast<double>(spawnCountMod)));
+    if (spawn.count > maxShipsPerMapRecord) {
+      printLog(fmt::format("{} x {} is too many for one map record; making {}", spawn.count,
+                           spawn.shipName, maxShipsPerMapRecord));
+      spawn.count = maxShipsPerMapRecord;
+    }
+  }
   mapSpawns.push_back(MapSpawn{spawn, col, row});
   MapShipMaker& maker = mapShipMaker();
 
@@ -121,12 +138,14 @@ void Level::placeMapSpawn(const MapSpawnRecord& record) {
       if (maker)
         maker(*this, spawn, true, x, y);
       else if (i == 0)
-        printLog(fmt::format("no ship factory yet: {} x {} kept for later", spawn.count, spawn.shipName));
+        printLog(fmt::format("no ship factory yet: {} x {} kept for later", spawn.count,
+                             spawn.shipName));
     }
     return;
   }
 
-  printLog(fmt::format("creating spawner {} at {},{} with behavior {}", spawn.shipName, col, row, spawn.behavior));
+  printLog(fmt::format("creating spawner {} at {},{} with behavior {}", spawn.shipName, col, row,
+                       spawn.behavior));
   Ref<Terrain> spawner = createTerrain("respawn", col, row, 1);
   if (!spawner) return;
   if (maker) {
@@ -171,7 +190,8 @@ Ref<Terrain>& Level::terrainCell(int col, int row) {
 
 Ref<Terrain> Level::createTerrain(const std::string& terrainName, int col, int row, int replace) {
   if (!inGrid(col, row)) {
-    printLog(fmt::format("cannot place terrain {} at {},{}: outside the stage map", terrainName, col, row));
+    printLog(fmt::format("cannot place terrain {} at {},{}: outside the stage map", terrainName,
+                         col, row));
     return nullptr;
   }
   const std::string scriptFile = "terrain_" + terrainName + ".lua";
@@ -182,7 +202,8 @@ Ref<Terrain> Level::createTerrain(const std::string& terrainName, int col, int r
   auto tile = makeRef<Terrain>();
   tile->calculateDimensions(col, row);
   tile->name = terrainName;
-  tile->scriptslot = terrainScripts().produce("terrain_" + terrainName, terrainScriptPath(scriptFile));
+  tile->scriptslot =
+      terrainScripts().produce("terrain_" + terrainName, terrainScriptPath(scriptFile));
 
   Ref<Terrain>& cell = terrainCell(col, row);
   if (!cell) {
@@ -199,7 +220,8 @@ Ref<Terrain> Level::createTerrain(const std::string& terrainName, int col, int r
   return tile;
 }
 
-void Level::shuntTerrain(const Ref<Terrain>& moving, const std::string& terrainName, int col, int row) {
+void Level::shuntTerrain(const Ref<Terrain>& moving, const std::string& terrainName, int col,
+                         int row) {
   constexpr int attempts = 16;
   const int loudAttempt = std::min(tilewid, tilehet);
   const int minCol = std::clamp(tileminx, 0, terrainGridSize - 1);
@@ -217,8 +239,8 @@ void Level::shuntTerrain(const Ref<Terrain>& moving, const std::string& terrainN
     }
     if (attempt == loudAttempt) printLog("DID NOT FIND PLACE TO SHUNT TERRAIN " + terrainName);
   }
-  printLog(fmt::format("dropped terrain {} from {},{}: no free cell within {} random steps", moving->name,
-                       moving->coordx, moving->coordy, attempts));
+  printLog(fmt::format("dropped terrain {} from {},{}: no free cell within {} random steps",
+                       moving->name, moving->coordx, moving->coordy, attempts));
 }
 
 void Level::terrain_shipWithin(Entity* s, int col, int row) {
@@ -231,7 +253,8 @@ void Level::terrain_shipWithin(Entity* s, int col, int row) {
 }
 
 int Level::terrain_exists(int col, int row) {
-  if (col < tileminx || col > tilemaxx || row < tileminy || row > tilemaxy || !inGrid(col, row)) return 0;
+  if (col < tileminx || col > tilemaxx || row < tileminy || row > tilemaxy || !inGrid(col, row))
+    return 0;
   return terrainCell(col, row) ? 1 : 0;
 }
 
@@ -321,7 +344,8 @@ void Level::updateWaypointFlags(std::string& beaconText) {
       });
       w->on = on;
     }
-    if (w->beacon > 0) fmt::format_to(std::back_inserter(beaconText), "[wp]{}[x]{}[y]{}", w->beacon, w->x, w->y);
+    if (w->beacon > 0)
+      fmt::format_to(std::back_inserter(beaconText), "[wp]{}[x]{}[y]{}", w->beacon, w->x, w->y);
   }
 }
 
@@ -330,7 +354,9 @@ namespace {
 [[maybe_unused]] const bool mapHooksInstalled = [] {
   StageHooks& hooks = stageHooks();
   hooks.updateTerrain = [](Level& stage) { stage.updateTerrainTiles(); };
-  hooks.updateWaypoints = [](Level& stage, std::string& beacons) { stage.updateWaypointFlags(beacons); };
+  hooks.updateWaypoints = [](Level& stage, std::string& beacons) {
+    stage.updateWaypointFlags(beacons);
+  };
   hooks.shipWithinTerrain = [](Level& stage, Entity& ship, int col, int row) {
     stage.terrain_shipWithin(&ship, col, row);
   };

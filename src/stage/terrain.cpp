@@ -35,11 +35,17 @@ int Terrain::getTrackedShip(int n) {
   return 0;
 }
 
-int Terrain::isTrackingShip(Entity* s) { return s && trackList.contains(s) ? 1 : 0; }
+int Terrain::isTrackingShip(Entity* s) {
+  return s && trackList.contains(s) ? 1 : 0;
+}
 
-int Terrain::countTrackedShips() { return static_cast<int>(trackList.size()); }
+int Terrain::countTrackedShips() {
+  return static_cast<int>(trackList.size());
+}
 
-void Terrain::clearTracking() { trackList.clear(); }
+void Terrain::clearTracking() {
+  trackList.clear();
+}
 
 int Terrain::hasTimerTicked(const std::string& timerName, int interval) {
   return namedTimerTick(timerList, timerName, interval);

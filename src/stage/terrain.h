@@ -27,7 +27,8 @@ class Terrain : public Object {
   void trackShip(Entity* s);
   // Stops tracking the ship.
   void loseShip(Entity* s);
-  // Registers the n-th tracked ship (from 0) for scripts as "ship"; 0. Nothing when there are fewer.
+  // Registers the n-th tracked ship (from 0) for scripts as "ship"; 0. Nothing when there are
+  // fewer.
   int getTrackedShip(int n);
   // 1 when the ship is tracked.
   int isTrackingShip(Entity* s);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "stage/world_fixture.h"
 #include "shell/log.h"
 #include "sim/effects.h"
 #include "sim/emitter.h"
 #include "sim/frame_clock.h"
+#include "stage/world_fixture.h"
 
 namespace {
 
@@ -25,7 +25,9 @@ class Emitters : public WorldFixture {
 };
 
 TEST_F(Emitters, EffectScriptFillsTheEmitter) {
-  effectScript("spark", "function init() e.num = 8 e.speed = 5 e.addGFX('spark.png') e.setRGB(1, 2, 3) end\n");
+  effectScript(
+      "spark",
+      "function init() e.num = 8 e.speed = 5 e.addGFX('spark.png') e.setRGB(1, 2, 3) end\n");
   Ref<Emitter> e = spawnEmitter("spark", 0);
   EXPECT_EQ(e->name, "spark");
   EXPECT_EQ(e->num, 8);
@@ -107,7 +109,8 @@ TEST_F(Emitters, ParticlesTakeTheEmitterLook) {
   EXPECT_FLOAT_EQ(p.lifetimer, 1000);
   EXPECT_EQ(p.RGB[2], 30);
   EXPECT_EQ(effects().particles.nameOf(p.blend), "light");
-  EXPECT_NE(effects().particles.nameOf(p.image).find("gfx/effectGraphics/spark.png"), std::string::npos);
+  EXPECT_NE(effects().particles.nameOf(p.image).find("gfx/effectGraphics/spark.png"),
+            std::string::npos);
 }
 
 TEST_F(Emitters, TinyParticlesAreNeverMade) {
@@ -120,7 +123,9 @@ TEST_F(Emitters, TinyParticlesAreNeverMade) {
 
 TEST_F(Emitters, UploadReachesOnlyTheAddressedPlayer) {
   std::vector<int> sentTo;
-  effects().sendToRemotePlayers = [&](int toPlayer, const EmitterMessage&) { sentTo.push_back(toPlayer); };
+  effects().sendToRemotePlayers = [&](int toPlayer, const EmitterMessage&) {
+    sentTo.push_back(toPlayer);
+  };
   effects().localPlayer = 1;
   Ref<Emitter> e = spawnEmitter("", 0);
   e->upload(2, 0, 0);
@@ -152,7 +157,7 @@ TEST_F(Emitters, MessagesMakeOrUpdateEmitters) {
   message.text = "[gfxfile]c.png[speed]9";
   receiveEmitterMessage(message);
   receiveEmitterMessage(message);
-  ASSERT_EQ(effects().emitterList.size(), 1u);  // overwritten in place
+  ASSERT_EQ(effects().emitterList.size(), 1u);                        // overwritten in place
   EXPECT_EQ(made->gfxFileList, (std::vector<std::string>{"c.png"}));  // replaced, not grown
   EXPECT_FLOAT_EQ(made->speed, 9.0f);
 
@@ -199,8 +204,11 @@ TEST(EmitterText, WriterOrderAndNumberForms) {
   e->RGB = {255, 7, 255};
   e->blend = "light";
   std::string text = e->toString();
-  EXPECT_EQ(text.rfind("[gfxclass]0[gfxfile]spark.png[anim]0[blend]light[intervalVar]0[posVar]0[rot]45[rotVar]0", 0),
-            0u)
+  EXPECT_EQ(
+      text.rfind(
+          "[gfxclass]0[gfxfile]spark.png[anim]0[blend]light[intervalVar]0[posVar]0[rot]45[rotVar]0",
+          0),
+      0u)
       << text;
   EXPECT_NE(text.find("[movrotVar]-12[speed]2.50000000["), std::string::npos) << text;
   EXPECT_NE(text.find("[R]255[G]7[B]255[trail]0"), std::string::npos) << text;

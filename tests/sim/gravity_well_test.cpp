@@ -17,7 +17,8 @@ class Wells : public WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    for (const char* name : {"blink", "gravitywaves", "ship_warp_swirlies", "ship_warp", "warp_sparklies"})
+    for (const char* name :
+         {"blink", "gravitywaves", "ship_warp_swirlies", "ship_warp", "warp_sparklies"})
       effectScript(name, "function init() e.num = 1 end\n");
   }
   void TearDown() override {
@@ -38,9 +39,9 @@ TEST(GravityWellStrength, FollowsDistanceAndNeverGivesNaN) {
   };
   const Case cases[] = {
       {500, 5, 100, 203.0f},  // inside 120 px the pull stays at its peak
-      {500, 5, 0, 203.0f},      {500, 5, 400, 24.7f},
+      {500, 5, 0, 203.0f},    {500, 5, 400, 24.7f},
       {500, -5, 400, -24.7f},  // a negative force pushes as hard, never NaN
-      {-500, 5, 400, -24.7f},   {0, 5, 400, 0.0f},
+      {-500, 5, 400, -24.7f}, {0, 5, 400, 0.0f},
   };
   for (const Case& c : cases) {
     float s = gravityWellStrength(c.range, c.force, c.distance);
@@ -76,8 +77,7 @@ TEST_F(Wells, PullOnShipsByDistance) {
   };
   // Distances are approxDistance: 407 px along an axis is 400.2, 508 is 499.6.
   const Case cases[] = {
-      {100, 0, true, 203.2f},
-      {407, 0, true, 24.70f},
+      {100, 0, true, 203.2f},  {407, 0, true, 24.70f},
       {-508, 0, true, 16.73f},  // at the range: pulled with (500 / 500 x 5) ^ 1.75
       {-509, 0, false, 0},      // just beyond it
       {400, 400, false, 0},     // inside the box corner, beyond the range
@@ -155,9 +155,8 @@ TEST_F(Wells, WarpShipWithNoTimeArrivesAtOnce) {
   Ref<HarnessBody> built = body("ship", 0, 0);
   int placed = 0;
   int carriers = 0;
-  shipParts().makeShip = [&](Level&, const std::string&, const std::string&, int, const std::string&) -> Ref<Entity> {
-    return built;
-  };
+  shipParts().makeShip = [&](Level&, const std::string&, const std::string&, int,
+                             const std::string&) -> Ref<Entity> { return built; };
   shipParts().placeShip = [&](Level&, Entity& ship, int x, int y) {
     ++placed;
     ship.x = static_cast<float>(x);
@@ -174,7 +173,8 @@ TEST_F(Wells, WarpShipWithNoTimeArrivesAtOnce) {
   EXPECT_EQ(carriers, 0);
   EXPECT_FLOAT_EQ(ship->x, 300);
   EXPECT_TRUE(effects().pendingMessages.empty());  // no effects
-  EXPECT_NE(log.find("warping ship Wasp cfg on faction 2 with behavior hunter"), std::string::npos) << log;
+  EXPECT_NE(log.find("warping ship Wasp cfg on faction 2 with behavior hunter"), std::string::npos)
+      << log;
 
   startLogCapture();
   stage().warpShip("Wasp", "cfg", 300, 400, 2, "hunter", 1500);
@@ -187,7 +187,9 @@ TEST_F(Wells, WarpShipWithNoTimeArrivesAtOnce) {
 
 TEST_F(Wells, WarpOfMaterialThreeShowsOnlyTheShip) {
   shipParts().chassisMaterial = [](Entity&) { return 3; };
-  shipParts().makeWarpCarrier = [&](Level&, Entity&, int, int, int) -> Ref<Entity> { return body("ship", 0, 0); };
+  shipParts().makeWarpCarrier = [&](Level&, Entity&, int, int, int) -> Ref<Entity> {
+    return body("ship", 0, 0);
+  };
   Ref<HarnessBody> ship = body("ship", 5, 5);
   Ref<Entity> carrier = stage().warpThisShip(ship.get(), 100, 100, 900);
   ASSERT_TRUE(carrier);

@@ -72,8 +72,8 @@ TEST_F(LevelMap, TenByFiveMapPlacesTilesAndWaypoints) {
   EXPECT_EQ(stage().waypoint_count(), 1);
   EXPECT_EQ(stage().waypoint_at(50, 50), 3);
   EXPECT_EQ(stage().waypoint_at(51, 50), 0);
-  for (const char* line : {"(centercoord : 50)", "loaded map width 10 : 2560", "loaded map height 5 : 1280",
-                           "set waypoint to 128,128"})
+  for (const char* line : {"(centercoord : 50)", "loaded map width 10 : 2560",
+                           "loaded map height 5 : 1280", "set waypoint to 128,128"})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
   EXPECT_EQ(stage().mapToString(), "|rock:40,45|ice:50,50");
 }
@@ -117,7 +117,9 @@ TEST_F(LevelMap, ShuntingMovesTheNewOrTheOldTile) {
     EXPECT_EQ(moved->name, c.movesName);
     EXPECT_TRUE(moved->coordx != 50 || moved->coordy != 50);
     EXPECT_LE(std::abs(moved->coordx - 50), 16);
-    EXPECT_EQ(stage().map[static_cast<std::size_t>(moved->coordx)][static_cast<std::size_t>(moved->coordy)], moved);
+    EXPECT_EQ(stage().map[static_cast<std::size_t>(moved->coordx)]
+                         [static_cast<std::size_t>(moved->coordy)],
+              moved);
     EXPECT_EQ(moved->x, (moved->coordx - 50) * 256);
   }
 }
@@ -175,7 +177,8 @@ TEST_F(LevelMap, ShipRecordsGoToTheShipMakerOrWaitForIt) {
     int x, y;
   };
   std::vector<Made> made;
-  mapShipMaker() = [&](Level&, const MapSpawnRecord& spawn, bool place, int x, int y) -> Ref<Entity> {
+  mapShipMaker() = [&](Level&, const MapSpawnRecord& spawn, bool place, int x,
+                       int y) -> Ref<Entity> {
     made.push_back({place, x, y});
     return nullptr;
   };
@@ -191,7 +194,8 @@ TEST_F(LevelMap, ShipRecordsGoToTheShipMakerOrWaitForIt) {
     EXPECT_LE(made[static_cast<std::size_t>(i)].x, 206);
   }
   EXPECT_FALSE(made[6].placed);
-  EXPECT_NE(log.find("creating spawner Wasp at 48,50 with behavior hunter"), std::string::npos) << log;
+  EXPECT_NE(log.find("creating spawner Wasp at 48,50 with behavior hunter"), std::string::npos)
+      << log;
   Ref<Terrain> respawn = stage().map[48][50];
   ASSERT_TRUE(respawn);
   EXPECT_EQ(respawn->name, "respawn");
