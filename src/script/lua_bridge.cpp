@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "script/script_registry.h"
@@ -103,29 +104,33 @@ int boundMethodCall(lua_State* state) {
                     [&] { return member->call(state, handle->object, member->callee.bytes); });
 }
 
+// A handle's lookups: its metatable's __index is the object's own table of
+// bound methods and container views (filled as scripts use them, so a method
+// call costs one table read); a name not there comes here, with that table at
+// index 1.
 int handleIndex(lua_State* state) {
-  lua_pushvalue(state, 2);
-  lua_rawget(state, lua_upvalueindex(1));
-  auto* member = static_cast<const ScriptMember*>(lua_touserdata(state, -1));
-  if (!member) return 1;  // no such name: nil
-  auto* handle = static_cast<Handle*>(lua_touserdata(state, 1));
+  lua_rawget(state, lua_upvalueindex(1));  // the key (at the top) gives way to its member
+  auto* member = static_cast<const ScriptMember*>(lua_touserdata(state, 2));
+  if (!member) return 1;     // no such name: nil
+  lua_rawgeti(state, 1, 1);  // the method table's slot 1 holds the handle
+  auto* handle = static_cast<Handle*>(lua_touserdata(state, 3));
   if (!member->isMethod)
     return scriptEdge(state, [&] {
       member->get(state, handle->object, *member);
+      if (member->type->kind >= ScriptTypeKind::array) {
+        // A container's view never changes: keep it beside the bound methods.
+        lua_pushlstring(state, member->name.data(), member->name.size());
+        lua_pushvalue(state, -2);
+        lua_rawset(state, 1);
+      }
       return 1;
     });
-  // Methods are bound once per object and kept in the handle's own table.
-  lua_getfenv(state, 1);
-  lua_pushvalue(state, 2);
-  lua_rawget(state, -2);
-  if (!lua_isnil(state, -1)) return 1;
-  lua_pop(state, 1);
-  lua_pushvalue(state, 1);
+  // Bind the method to the object once; the closure holds the handle.
   lua_pushlightuserdata(state, const_cast<ScriptMember*>(member));
   lua_pushcclosure(state, boundMethodCall, 2);
-  lua_pushvalue(state, 2);
+  lua_pushlstring(state, member->name.data(), member->name.size());
   lua_pushvalue(state, -2);
-  lua_rawset(state, -4);
+  lua_rawset(state, 1);
   return 1;
 }
 
@@ -179,36 +184,45 @@ int nullNewIndex(lua_State* state) {
   raiseScriptError(state, "cannot write " + keyText(state, 2) + " of a null object");
 }
 
-// Pushes the metatable of the class's handles, made on first use.
-void pushClassMetatable(lua_State* state, const ScriptClass* scriptClass) {
+// Pushes the record of the class's handles, made on first use: its member
+// table, the metatable of each handle's method table, and the functions
+// every handle's own metatable shares.
+void pushClassRecord(lua_State* state, const ScriptClass* scriptClass) {
   lua_pushlightuserdata(state, const_cast<ScriptClass*>(scriptClass));
   lua_rawget(state, LUA_REGISTRYINDEX);
   if (lua_istable(state, -1)) return;
   lua_pop(state, 1);
-  lua_createtable(state, 0, 6);
-  // The names of the class and its bases; a subclass's own member wins.
+  lua_createtable(state, 0, 5);
+  int record = lua_gettop(state);
+  // The names of the class and its bases: a method wins over a field of the
+  // same name, and a subclass's own member over its base's.
   lua_newtable(state);
+  int members = lua_gettop(state);
   std::vector<const ScriptClass*> chain;
   for (const ScriptClass* c = scriptClass; c; c = c->base) chain.push_back(c);
-  for (auto c = chain.rbegin(); c != chain.rend(); ++c)
-    for (const ScriptMember& member : (*c)->members) {
-      lua_pushlstring(state, member.name.data(), member.name.size());
-      lua_pushlightuserdata(state, const_cast<ScriptMember*>(&member));
-      lua_rawset(state, -3);
-    }
-  lua_pushvalue(state, -1);
+  for (bool methods : {false, true})
+    for (auto c = chain.rbegin(); c != chain.rend(); ++c)
+      for (const ScriptMember& member : (*c)->members) {
+        if (member.isMethod != methods) continue;
+        lua_pushlstring(state, member.name.data(), member.name.size());
+        lua_pushlightuserdata(state, const_cast<ScriptMember*>(&member));
+        lua_rawset(state, members);
+      }
+  lua_createtable(state, 0, 1);
+  lua_pushvalue(state, members);
   lua_pushcclosure(state, handleIndex, 1);
-  lua_setfield(state, -3, "__index");
+  lua_setfield(state, -2, "__index");
+  lua_setfield(state, record, "methodTable");
+  lua_pushvalue(state, members);
   lua_pushcclosure(state, handleNewIndex, 1);
-  lua_setfield(state, -2, "__newindex");
+  lua_setfield(state, record, "__newindex");
+  lua_pop(state, 1);  // members
   lua_pushcfunction(state, handleCollect);
-  lua_setfield(state, -2, "__gc");
+  lua_setfield(state, record, "__gc");
   lua_pushcfunction(state, handleToString);
-  lua_setfield(state, -2, "__tostring");
-  lua_pushliteral(state, "locked");
-  lua_setfield(state, -2, "__metatable");
+  lua_setfield(state, record, "__tostring");
   lua_pushlightuserdata(state, const_cast<ScriptClass*>(scriptClass));
-  lua_pushvalue(state, -2);
+  lua_pushvalue(state, record);
   lua_rawset(state, LUA_REGISTRYINDEX);
 }
 
@@ -473,15 +487,16 @@ lua_State* scriptState() {
 }
 
 void resetScriptEngine() {
-  if (engine.state) lua_close(engine.state);
-  engine.state = nullptr;
+  // Script objects released while the state closes must see it gone already.
+  lua_State* closing = std::exchange(engine.state, nullptr);
+  ++engine.generation;
+  if (closing) lua_close(closing);
   engine.memoryInUse = 0;
   engine.instructionsRun = 0;
   engine.callDepth = 0;
   engine.pendingFatal.reset();
   engine.instructionLimit = defaultScriptInstructionLimit;
   engine.memoryLimit = defaultScriptMemoryLimit;
-  ++engine.generation;
 }
 
 unsigned scriptEngineGeneration() {
@@ -561,10 +576,24 @@ void pushScriptObject(lua_State* state, Object* object, const std::type_info& de
   const ScriptClass* scriptClass = classOf(object, declared);
   auto* handle = static_cast<Handle*>(lua_newuserdata(state, sizeof(Handle)));
   *handle = Handle{handleMagic, nullptr, scriptClass};
-  pushClassMetatable(state, scriptClass);
+  int userdata = lua_gettop(state);
+  pushClassRecord(state, scriptClass);
+  int record = userdata + 1;
+  lua_createtable(state, 0, 5);  // the handle's own metatable
+  lua_createtable(state, 1, 2);  // its table of bound methods, the handle in slot 1
+  lua_getfield(state, record, "methodTable");
   lua_setmetatable(state, -2);
-  lua_newtable(state);  // the object's bound methods
-  lua_setfenv(state, -2);
+  lua_pushvalue(state, userdata);
+  lua_rawseti(state, -2, 1);
+  lua_setfield(state, -2, "__index");
+  for (const char* shared : {"__newindex", "__gc", "__tostring"}) {
+    lua_getfield(state, record, shared);
+    lua_setfield(state, -2, shared);
+  }
+  lua_pushliteral(state, "locked");
+  lua_setfield(state, -2, "__metatable");
+  lua_setmetatable(state, userdata);
+  lua_settop(state, userdata);
   handle->object = object;
   object->retain();
   lua_pushlightuserdata(state, object);

@@ -307,6 +307,7 @@ TEST_F(Bridge, ContainersAreLiveViews) {
   probe->members.addLast(probe);
   probe->names = {"a", "b"};
   EXPECT_EQ(eval("p.RGB[0] + p.RGB[2] + #p.RGB"), "7");
+  EXPECT_EQ(eval("p.RGB == p.RGB"), "true");  // an object keeps the views of its fields
   EXPECT_EQ(eval("p.RGB[3]"), "nil");
   run("function f() p.RGB[1] = 200.7 p.grid[1][0] = 9 end");
   EXPECT_EQ(probe->RGB[1], 200);

@@ -154,3 +154,26 @@ TEST_F(ScriptHost, FatalErrorInsideAScriptEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptHost, HostileScriptCannotReachTheMachine) {
+  ScratchDirectory dir;
+  std::string target = dir.path("escaped.txt");
+  scriptIndex& table = scriptTables().missionScripts;
+  int slot =
+      table.produce("escape", std::string(VANTREL_FIXTURES_DIR) + "/scripts/escape_attempts.lua");
+  Ref<TLuaClass> setTarget = TLuaClass::Create("_G.target = '" + target + "'");
+  TLuaObject::Create(setTarget.get());
+  for (const char* function :
+       {"openFile", "runCommand", "loadModule", "loadNative", "readFile", "precompiled"}) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(table.call(slot, function), 1);
+    std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(error.rfind("ERROR\n", 0), 0u) << function << ": " << error;
+  }
+  EXPECT_FALSE(fileExists(target));
+  EXPECT_EQ(table.index[slot]->Invoke("stillWorks"), "alive");
+}
+
+}  // namespace

@@ -262,6 +262,38 @@ TEST_F(NetLayer, ListenFailsOnATakenPort) {
   EXPECT_EQ(client->Listen(4004), 0);
 }
 
+TEST_F(NetLayer, ObjectsTooBigForOnePacketAreSplitAndArriveComplete) {
+  auto smallHost = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network, 1000));
+  auto smallClient = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network, 1000));
+  ASSERT_EQ(smallHost->Listen(0), 1);
+  ASSERT_EQ(smallClient->Connect("127.0.0.1", smallHost->ListeningPort(), 100), 1);
+  Ref<TGNetObject> object = smallHost->CreateObject();
+  for (int slot = 19; slot <= 22; ++slot)
+    object->SetString(slot, std::string(600, 'a' + slot % 26));
+  object->SetInt(0, 2);
+  Ref<TGNetObject> message = smallHost->CreateMessage();
+  message->SetString(1, std::string(600, 'm'));
+  message->SetString(2, std::string(600, 'n'));
+  smallHost->Sync();
+  smallClient->Sync();
+  smallHost->Sync();
+  smallClient->Sync();
+  ASSERT_EQ(smallClient->Objects().size(), 1u);
+  Ref<TGNetObject> mirror = smallClient->Objects().first();
+  EXPECT_EQ(mirror->GetInt(0), 2);
+  for (int slot = 19; slot <= 22; ++slot)
+    EXPECT_EQ(mirror->GetString(slot), std::string(600, 'a' + slot % 26)) << "slot " << slot;
+  EXPECT_EQ(smallClient->DroppedRecords(), 0u);
+  startLogCapture();
+  Ref<TGNetObject> input = smallClient->CreateObject();
+  smallClient->Sync();
+  smallHost->Sync();
+  ASSERT_EQ(smallHost->Objects().size(), 2u);
+  EXPECT_EQ(smallHost->SendMessage(*message, *smallHost->Objects().last()), 0);
+  std::string log = stopLogCapture();
+  EXPECT_NE(log.find("net: a message too large for one packet was not sent"), std::string::npos);
+}
+
 TEST_F(NetLayer, SlotsReadAcrossTypesAndIgnoreBadWrites) {
   Ref<TGNetObject> object = host->CreateObject();
   object->SetFloat(10, -12.75f);
