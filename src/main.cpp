@@ -1,8 +1,29 @@
-#include <cstring>
-#include <iostream>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
 #include "script/script_api.h"
+#include "shell/fatal_error.h"
+#include "shell/files.h"
+#include "shell/launch_options.h"
 #include "shell/log.h"
+#include "shell/startup.h"
+
+namespace {
+// A fatal condition: logged, shown in a message box when a window exists.
+int reportFatal(const std::string& message) {
+  printLog(message);
+  showErrorBox("Vantrel", message);
+  closeGraphicsMode();
+  return 1;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   // --script-api: print every script-visible class and function, then exit.
@@ -11,6 +32,34 @@ int main(int argc, char** argv) {
       printScriptApi(std::cout);
       return 0;
     }
-  printLog("--------- ending with grace ----------");
-  return 0;
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::string error;
+  std::optional<LaunchOptions> options = parseCommandLine(arguments, &error);
+  if (!options) {
+    std::cerr << "vantrel: " << error << "\n" << commandLineHelp();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << commandLineHelp();
+    return 0;
+  }
+  launchOptions = *options;
+  if (!launchOptions.dataDirectory.empty() && ::chdir(launchOptions.dataDirectory.c_str()) != 0) {
+    std::cerr << "vantrel: cannot use " << launchOptions.dataDirectory
+              << " as the game directory\n";
+    return 2;
+  }
+  if (launchOptions.headless) {
+    // No window and no sound card; settings already in the environment win.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ::setenv("ALSOFT_DRIVERS", "null", 0);
+  }
+  try {
+    return runGame();
+  } catch (const FatalError& fatal) {
+    return reportFatal(fatal.what());
+  } catch (const std::exception& failure) {
+    return reportFatal(std::string("unexpected error: ") + failure.what());
+  }
 }

@@ -159,6 +159,9 @@ void applyViewport() {
 SDL_Renderer* currentRenderer() {
   return display().renderer;
 }
+SDL_Window* currentWindow() {
+  return display().window;
+}
 unsigned rendererGeneration() {
   return display().generation;
 }

@@ -48,6 +48,12 @@ Ref<ImageFont> ImageFont::load(const std::string& path, int pixelSize) {
   return font;
 }
 
+Ref<ImageFont> ImageFont::blank(int pixelSize) {
+  Ref<ImageFont> font(new ImageFont);
+  font->height_ = pixelSize > 0 ? pixelSize : 0;
+  return font;
+}
+
 int ImageFont::textWidth(std::string_view text) const {
   int width = 0;
   for (char c : text) width += advances_[static_cast<unsigned char>(c)];

@@ -15,6 +15,9 @@ class ImageFont : public Object {
  public:
   // Loads the font file at `pixelSize`. Null when the file cannot be read.
   static Ref<ImageFont> load(const std::string& path, int pixelSize);
+  // A font without glyphs whose lines are `pixelSize` high: what the game
+  // uses when its font file is missing (text then takes space but shows nothing).
+  static Ref<ImageFont> blank(int pixelSize);
 
   // Height of a line of text in pixels.
   int height() const { return height_; }

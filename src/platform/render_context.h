@@ -4,6 +4,8 @@
 // when their uploaded copies died with an old renderer).
 
 struct SDL_Renderer;
+struct SDL_Window;
 
 SDL_Renderer* currentRenderer();
 unsigned rendererGeneration();
+SDL_Window* currentWindow();

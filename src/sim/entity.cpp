@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "script/script_class.h"
 #include "shell/fatal_error.h"
 #include "shell/numbers.h"
 #include "sim/approx_distance.h"
@@ -26,7 +27,85 @@ void sumForces(const RefList<Force>& queue, double& fx, double& fy) {
   }
 }
 
+std::string entityClassOf(Entity& e) {
+  return e.className();
+}
+void setEntityClassOf(Entity& e, std::string className) {
+  e.setClassName(className);
+}
+// `link`: 1 while the entity is in its world list, else 0.
+int entityLinkOf(Entity& e) {
+  return e.inWorld() ? 1 : 0;
+}
+
 }  // namespace
+
+VANTREL_SCRIPT_CLASS(Force, Object) {
+  script.field("F", &Force::F);
+  script.field("angle", &Force::angle);
+}
+
+VANTREL_SCRIPT_CLASS(Entity, Object) {
+  script.property("class", &entityClassOf, &setEntityClassOf);
+  script.field("x", &Entity::x);
+  script.field("y", &Entity::y);
+  script.field("rot", &Entity::rot);
+  script.field("movrot", &Entity::movrot);
+  script.field("speed", &Entity::speed);
+  script.field("spin", &Entity::spin);
+  script.field("mass", &Entity::mass);
+  script.field("hitScale", &Entity::hitScale);
+  script.field("blend", &Entity::blend);
+  script.field("scale", &Entity::scale);
+  script.field("dist", &Entity::dist);
+  script.field("fadeAlpha", &Entity::fadeAlpha);
+  script.field("alpha", &Entity::alpha);
+  script.field("shade", &Entity::shade);
+  script.field("RGB", &Entity::RGB);
+  script.field("text", &Entity::text);
+  script.field("skipDraw", &Entity::skipDraw);
+  script.field("orbitx", &Entity::orbitx);
+  script.field("orbity", &Entity::orbity);
+  script.field("maxVelocity", &Entity::maxVelocity);
+  script.field("beingAffectedByGravityWell", &Entity::beingAffectedByGravityWell);
+  script.field("faction", &Entity::faction);
+  script.field("color", &Entity::color);
+  script.field("wid", &Entity::wid);
+  script.field("het", &Entity::het);
+  script.field("hitTween", &Entity::hitTween);
+  script.field("minimap", &Entity::minimap);
+  script.field("iconable", &Entity::iconable);
+  script.property("link", &entityLinkOf);
+  script.field("ignorePhysics", &Entity::ignorePhysics);
+  script.field("ignoreCollisions", &Entity::ignoreCollisions);
+  script.field("ignoreMovement", &Entity::ignoreMovement);
+  script.field("ignoreList", &Entity::ignoreList);
+  script.field("forceList", &Entity::forceList);
+  script.field("cboxList", &Entity::cboxList);
+  script.field("proximity_track", &Entity::proximity_track);
+  script.field("collided", &Entity::collided);
+  script.method("setClass", &Entity::setClass);
+  script.method("physics", &Entity::physics);
+  script.method("add_force", &Entity::add_force);
+  script.method("bump", &Entity::bump);
+  script.method("addSpeed", &Entity::addSpeed);
+  script.method("resetRGB", &Entity::resetRGB);
+  script.method("setRGB", &Entity::setRGB);
+  script.method("clearIgnoreList", &Entity::clearIgnoreList);
+  script.method("update", &Entity::update);
+  script.method("death", &Entity::death);
+  script.method("remove", &Entity::remove);
+}
+
+namespace {
+float scriptApproxDistance(float dx, float dy) {
+  return static_cast<float>(approxDistance(dx, dy));
+}
+}  // namespace
+
+VANTREL_SCRIPT_FUNCTIONS(entityHelpers) {
+  script.function("approxDistance", &scriptApproxDistance);
+}
 
 EntityKind entityKindOf(std::string_view className) {
   if (className == "ship") return EntityKind::ship;

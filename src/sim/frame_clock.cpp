@@ -1,5 +1,7 @@
 #include "sim/frame_clock.h"
 
+#include "script/timer_frame_time.h"
+
 namespace {
 
 struct Timing {
@@ -34,10 +36,12 @@ void setSimTimeRate(double rate) {
   t.timeRate = rate;
   t.frameMs = t.msPerFrame * rate;
   t.frameScale = rate;
+  setTimerFrameMs(t.frameMs);
 }
 
 void advanceSimFrame() {
   Timing& t = timing();
   t.frameMs = t.msPerFrame * t.timeRate;
   t.frameScale = t.timeRate;
+  setTimerFrameMs(t.frameMs);
 }

@@ -1,19 +1,54 @@
 #include "sim/hosted_entity.h"
 
+#include <optional>
+#include <vector>
+
+#include "script/script_class.h"
 #include "session/net_session_state.h"
+#include "shell/files.h"
+#include "shell/image_resources.h"
+
+VANTREL_SCRIPT_CLASS(hostedEntity, Entity) {
+  script.field("netSprite", &hostedEntity::netSprite);
+  script.field("netspriteIDNUM", &hostedEntity::netspriteIDNUM);
+  script.method("updateNetSprite", &hostedEntity::updateNetSprite);
+  script.method("initNetSprite", &hostedEntity::initNetSprite);
+  script.method("getIDNUM", &hostedEntity::getIDNUM);
+}
 
 namespace {
+
+// The image folder a script names by number: 0 ship images, 1 effect images,
+// anything else no folder.
+std::string graphicsDirectory(int gfxDir) {
+  if (gfxDir == 0) return "gfx/shipGraphics/";
+  if (gfxDir == 1) return "gfx/effectGraphics/";
+  return "";
+}
+
+// The file an entity's image comes from. Inside a folder the name must be a
+// plain file name; without one it must be a relative path that never climbs
+// out of the game's directory.
+std::optional<std::string> entityImagePath(int gfxDir, const std::string& gfxFile) {
+  std::string directory = graphicsDirectory(gfxDir);
+  if (!directory.empty()) return dataPath(directory, gfxFile);
+  if (gfxFile.empty() || gfxFile.front() == '/' || gfxFile.front() == '\\' ||
+      gfxFile.find("..") != std::string::npos || gfxFile.find(':') != std::string::npos)
+    return std::nullopt;
+  return gfxFile;
+}
 
 // The size of the image an entity shows, loaded through the image cache; false
 // when it cannot be loaded.
 bool entityImageSize(int gfxDir, const std::string& gfxFile, int animated, int& width,
                      int& height) {
-  (void)gfxDir;
-  (void)gfxFile;
-  (void)animated;
-  (void)width;
-  (void)height;
-  return false;
+  std::optional<std::string> path = entityImagePath(gfxDir, gfxFile);
+  if (!path || !fileExists(*path)) return false;
+  std::vector<Ref<Image>> images = loadImagePair(*path, animated);
+  if (images.empty() || !images[0]) return false;
+  width = images[0]->width();
+  height = images[0]->height();
+  return true;
 }
 
 }  // namespace

@@ -1,5 +1,47 @@
 #include "sim/stat_records.h"
 
+#include "script/script_class.h"
+
+VANTREL_SCRIPT_CLASS(StatBase, Object) {
+  script.field("armour", &StatBase::armour);
+  script.field("juice", &StatBase::juice);
+  script.field("turnRate", &StatBase::turnRate);
+  script.field("maxSpeed", &StatBase::maxSpeed);
+  script.field("thrust", &StatBase::thrust);
+  script.field("strafe", &StatBase::strafe);
+  script.field("barrier", &StatBase::barrier);
+}
+
+VANTREL_SCRIPT_CLASS(StatBonus, Object) {
+  script.field("armour", &StatBonus::armour);
+  script.field("juice", &StatBonus::juice);
+  script.field("turnRate", &StatBonus::turnRate);
+  script.field("maxSpeed", &StatBonus::maxSpeed);
+  script.field("thrust", &StatBonus::thrust);
+  script.field("strafe", &StatBonus::strafe);
+  script.field("barrier", &StatBonus::barrier);
+  script.field("recycle", &StatBonus::recycle);
+  script.field("shotspeed", &StatBonus::shotspeed);
+  script.field("damage", &StatBonus::damage);
+  script.field("range", &StatBonus::range);
+  script.field("juicecost", &StatBonus::juicecost);
+  script.field("burst", &StatBonus::burst);
+  script.field("crit", &StatBonus::crit);
+  script.field("shotdurable", &StatBonus::shotdurable);
+}
+
+namespace {
+Ref<StatBonus> sumStatBonusList(RefList<Object>& list) {
+  return sumStatBonuses(list);
+}
+}  // namespace
+
+VANTREL_SCRIPT_FUNCTIONS(statRecords) {
+  script.function("copyStatBase", &copyStatBase);
+  script.function("copyStatBonus", &copyStatBonus);
+  script.function("sumStatBonuses", &sumStatBonusList);
+}
+
 namespace {
 
 void addBonus(StatBonus& sum, const StatBonus& b) {
@@ -22,7 +64,7 @@ void addBonus(StatBonus& sum, const StatBonus& b) {
 
 }  // namespace
 
-Ref<StatBase> copyStatBase(const StatBase* s) {
+Ref<StatBase> copyStatBase(StatBase* s) {
   Ref<StatBase> copy = makeRef<StatBase>();
   if (!s) return copy;
   copy->armour = s->armour;
@@ -35,14 +77,21 @@ Ref<StatBase> copyStatBase(const StatBase* s) {
   return copy;
 }
 
-Ref<StatBonus> copyStatBonus(const StatBonus* s) {
+Ref<StatBonus> copyStatBonus(StatBonus* s) {
   Ref<StatBonus> copy = makeRef<StatBonus>();
   if (s) addBonus(*copy, *s);
   if (s) copy->shotdurable = s->shotdurable;
   return copy;
 }
 
-Ref<StatBonus> sumStatBonuses(const RefList<Object>& list) {
+Ref<StatBonus> sumStatBonuses(const RefList<StatBonus>& list) {
+  Ref<StatBonus> sum = makeRef<StatBonus>();
+  for (auto* link = list.firstLink(); link; link = link->next)
+    if (link->value) addBonus(*sum, *link->value);
+  return sum;
+}
+
+Ref<StatBonus> sumStatBonuses(RefList<Object>& list) {
   Ref<StatBonus> sum = makeRef<StatBonus>();
   for (auto* link = list.firstLink(); link; link = link->next)
     if (auto* bonus = dynamic_cast<const StatBonus*>(link->value.get())) addBonus(*sum, *bonus);

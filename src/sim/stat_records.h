@@ -39,10 +39,11 @@ class StatBonus : public Object {
 };
 
 // A field-by-field copy (a null record copies as the defaults).
-Ref<StatBase> copyStatBase(const StatBase* s);
+Ref<StatBase> copyStatBase(StatBase* s);
 // A field-by-field copy (a null record copies as all zeros).
-Ref<StatBonus> copyStatBonus(const StatBonus* s);
+Ref<StatBonus> copyStatBonus(StatBonus* s);
 // The sums of every field over the list; `shotdurable` is 1 if any element has
 // it. Elements that are not StatBonus records are skipped; an empty list gives zeros.
-Ref<StatBonus> sumStatBonuses(const RefList<Object>& list);
+Ref<StatBonus> sumStatBonuses(RefList<Object>& list);
+Ref<StatBonus> sumStatBonuses(const RefList<StatBonus>& list);
 Ref<StatBonus> sumStatBonuses(std::span<const Ref<StatBonus>> list);

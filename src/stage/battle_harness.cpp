@@ -38,6 +38,19 @@ BattleHarness::BattleHarness(int tilesWide, int tilesHigh, std::uint64_t seed)
   currentStage() = stage_;
 }
 
+BattleHarness::BattleHarness(const std::string& missionSourceDir, const std::string& mission,
+                             const std::string& stage, std::uint64_t seed)
+    : stage_(makeRef<Level>()) {
+  resetSimWorld();
+  setSimTimeRate(1.0);
+  gameRandom().seed(seed);
+  setStageMissionSourceDir(missionSourceDir);
+  currentStage() = stage_;
+  startLogCapture();
+  stage_->init(mission, stage);
+  stopLogCapture();
+}
+
 BattleHarness::~BattleHarness() {
   resetSimWorld();
   if (currentStage() == stage_) currentStage() = nullptr;
@@ -83,7 +96,7 @@ void BattleHarness::populate(int count, float spread, int shipEvery) {
 void BattleHarness::step(int frames) {
   for (int i = 0; i < frames; ++i) {
     updateWorld(*stage_);
-    stage_->wrap();
+    if (!stage_->stageScript) stage_->wrap();  // a scripted stage wraps when its script says
   }
 }
 

@@ -31,6 +31,11 @@ class BattleHarness {
   // spans -256 x tilesWide .. 256 x tilesWide), grid set up, world emptied,
   // the game's generator seeded.
   BattleHarness(int tilesWide, int tilesHigh, std::uint64_t seed);
+  // A stage started from a mission folder: `missionSourceDir` + mission + "/"
+  // + stage + ".lua" runs its "init" (which sizes the arena), then the grid is
+  // set up; the world is emptied and the game's generator seeded.
+  BattleHarness(const std::string& missionSourceDir, const std::string& mission,
+                const std::string& stage, std::uint64_t seed);
   ~BattleHarness();
   BattleHarness(const BattleHarness&) = delete;
   BattleHarness& operator=(const BattleHarness&) = delete;

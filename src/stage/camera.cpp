@@ -3,10 +3,40 @@
 #include <algorithm>
 #include <cmath>
 
+#include "script/script_class.h"
 #include "shell/numbers.h"
 #include "sim/approx_distance.h"
 #include "sim/degrees.h"
 #include "sim/frame_clock.h"
+
+VANTREL_SCRIPT_CLASS(Camera, Object) {
+  script.field("x", &Camera::x);
+  script.field("y", &Camera::y);
+  script.field("xoffset", &Camera::xoffset);
+  script.field("yoffset", &Camera::yoffset);
+  script.field("xconstrain", &Camera::xconstrain);
+  script.field("yconstrain", &Camera::yconstrain);
+  script.field("xshift", &Camera::xshift);
+  script.field("yshift", &Camera::yshift);
+  script.field("rot", &Camera::rot);
+  script.field("offsetmod", &Camera::offsetmod);
+  script.field("stagewid", &Camera::stagewid);
+  script.field("stagehet", &Camera::stagehet);
+  script.field("shake", &Camera::shake);
+  script.field("fade", &Camera::fade);
+  script.field("currentfade", &Camera::currentfade);
+  script.field("zoom", &Camera::zoom);
+  script.field("zoomtarget", &Camera::zoomtarget);
+  script.field("decayzoom", &Camera::decayzoom);
+  script.field("faction", &Camera::faction);
+  script.field("locked", &Camera::locked);
+  script.method("setOffsetTarget",
+                static_cast<void (Camera::*)(int, int)>(&Camera::setOffsetTarget));
+  script.method("update", static_cast<void (Camera::*)(float, float)>(&Camera::update));
+  script.method("onscreen",
+                static_cast<int (Camera::*)(float, float, float, int)>(&Camera::onscreen));
+  script.method("shudder", static_cast<void (Camera::*)(float, int, int)>(&Camera::shudder));
+}
 
 Ref<Camera>& currentCamera() {
   static Ref<Camera> camera = makeRef<Camera>();

@@ -1,5 +1,14 @@
 #include "stage/faction_table.h"
 
+#include "script/script_class.h"
+
+VANTREL_SCRIPT_FUNCTIONS(factionRelations) {
+  script.function("initFactionTable", &initFactionTable);
+  script.function("factionsAllied", &factionsAllied);
+  script.function("factionsEnemies", &factionsEnemies);
+  script.function("factionsCanHurt", &factionsCanHurt);
+}
+
 namespace {
 
 bool validFaction(int faction) {

@@ -1,11 +1,20 @@
 #include "stage/level.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
+#include "script/lua_bridge.h"
+#include "script/named_timers.h"
+#include "script/script_class.h"
+#include "script/script_index.h"
+#include "shell/files.h"
 #include "shell/game_random.h"
 #include "shell/log.h"
+#include "shell/music_player.h"
 #include "shell/numbers.h"
+#include "shell/sound_player.h"
 #include "shell/text_format.h"
 #include "sim/frame_clock.h"
 #include "sim/world_lists.h"
@@ -24,11 +33,161 @@ constexpr const char* pilotHandles[] = {
     "Umber",      "Vex",         "Wren Haldor", "Yara Solen",   "Zed Pollux",
 };
 
+std::string& missionSourceDirectory() {
+  static std::string directory = "code/missionSource/";
+  return directory;
+}
+
+// The path of <file>.lua in the mission's folder; nothing when a name could
+// lead out of the mission folder.
+std::optional<std::string> missionScriptPath(const std::string& mission, const std::string& file) {
+  std::optional<std::string> folder = dataPath(stageMissionSourceDir(), mission);
+  if (!folder) return std::nullopt;
+  return dataPath(*folder + "/", file + ".lua");
+}
+
 }  // namespace
+
+VANTREL_SCRIPT_CLASS(Level, Object) {
+  script.field("name", &Level::name);
+  script.field("missionName", &Level::missionName);
+  script.field("stageSource", &Level::stageSource);
+  script.readOnlyField("stageClass", &Level::stageClass);
+  script.readOnlyField("stageScript", &Level::stageScript);
+  script.field("width", &Level::width);
+  script.field("height", &Level::height);
+  script.field("tilewid", &Level::tilewid);
+  script.field("tilehet", &Level::tilehet);
+  script.field("tileminx", &Level::tileminx);
+  script.field("tilemaxx", &Level::tilemaxx);
+  script.field("tileminy", &Level::tileminy);
+  script.field("tilemaxy", &Level::tilemaxy);
+  script.field("backdrop_name", &Level::backdrop_name);
+  script.field("terrainShipCheckList", &Level::terrainShipCheckList);
+  script.field("waypointStart", &Level::waypointStart);
+  script.field("beacons", &Level::beacons);
+  script.field("multiplier", &Level::multiplier);
+  script.field("multiplyTime", &Level::multiplyTime);
+  script.field("multiplierMax", &Level::multiplierMax);
+  script.field("trackList", &Level::trackList);
+  script.field("trackBeacons", &Level::trackBeacons);
+  script.field("trackFaction", &Level::trackFaction);
+  script.field("factionCensus", &Level::factionCensus);
+  script.field("warpedOutList", &Level::warpedOutList);
+  script.field("spawnCountMod", &Level::spawnCountMod);
+  script.field("bossFriendly", &Level::bossFriendly);
+  script.field("bossNameList", &Level::bossNameList);
+  script.field("bossList", &Level::bossList);
+  script.field("bossHP", &Level::bossHP);
+  script.field("bossHPmax", &Level::bossHPmax);
+  script.field("messageGroup", &Level::messageGroup);
+  script.field("destination", &Level::destination);
+  script.field("finished", &Level::finished);
+  script.field("failure", &Level::failure);
+  script.field("fadeCurrent", &Level::fadeCurrent);
+  script.field("fadeSpeed", &Level::fadeSpeed);
+  script.field("fadeTarget", &Level::fadeTarget);
+  script.field("timerList", &Level::timerList);
+  script.readOnlyField("vars", &Level::vars);
+  script.field("playerShipList", &Level::playerShipList);
+  script.field("deflectedBeamList", &Level::deflectedBeamList);
+  script.field("minimalHUD", &Level::minimalHUD);
+  script.field("newClient", &Level::newClient);
+  script.method("callLuaFile", &Level::callLuaFile);
+  script.method("setBackdropName", &Level::setBackdropName);
+  script.method("init", &Level::init);
+  script.method("update", &Level::update);
+  script.method("finish", &Level::finish);
+  script.method("setup_cboxes", &Level::setup_cboxes);
+  script.method("updateMapCollisions", &Level::updateMapCollisions);
+  script.method("addToCollisionBoxes", &Level::addToCollisionBoxes);
+  script.method("setMusic", &Level::setMusic);
+  script.method("haltMusic", &Level::haltMusic);
+  script.method("GFP", &Level::GFP);
+  script.method("fade", &Level::fade);
+  script.method("setTimeRate", &Level::setTimeRate);
+  script.method("borders", &Level::borders);
+  script.method("wrap", &Level::wrap);
+  script.method("getRandomVIP", &Level::getRandomVIP);
+  script.method("scriptTimerTick", &Level::scriptTimerTick);
+  script.method("sfx", &Level::sfx);
+}
 
 Ref<Level>& currentStage() {
   static Ref<Level> stage;
   return stage;
+}
+
+float& pointMultiplier() {
+  static float value = 0;
+  return value;
+}
+
+std::string stageMissionSourceDir() {
+  return missionSourceDirectory();
+}
+
+void setStageMissionSourceDir(const std::string& directory) {
+  missionSourceDirectory() = directory;
+}
+
+void Level::init(const std::string& mission, const std::string& stage) {
+  printLog("initing stage");
+  missionName = mission;
+  name = stage;
+  setBackdropName(0, "space_tile1.png");
+  setBackdropName(1, "space_tile2.png");
+  for (RefList<Object>& group : messageGroup) group.clear();
+  namedTimerCreate(timerList, "multiply", multiplyTime);
+  std::optional<std::string> path = missionScriptPath(mission, stage);
+  if (path) {
+    stageSource = readScriptText(*path);
+  } else {
+    printLog("    stage script refused: \"" + mission + "/" + stage + "\" is not a file name");
+    stageSource.clear();
+  }
+  stageClass = TLuaClass::Create(stageSource, stage + ".lua");
+  stageScript = TLuaObject::Create(stageClass.get());
+  registerObject(this, "stage");
+  if (stageScript) stageScript->Invoke("init");
+  setup_cboxes();
+}
+
+void Level::callLuaFile(const std::string& file, const std::string& function) {
+  std::optional<std::string> path = missionScriptPath(missionName, file);
+  if (!path || !fileExists(*path)) return;
+  Ref<TLuaClass> helperClass = TLuaClass::Create(readScriptText(*path), file + ".lua");
+  Ref<TLuaObject> helper = TLuaObject::Create(helperClass.get());
+  if (helper) helper->Invoke(function);
+}
+
+void Level::finish() {
+  if (failure != 0) return;
+  namedTimerReset(timerList, "finishTimer", 800);
+  fade(1.0f);
+}
+
+void Level::sfx(const std::string& soundName, int x, int y, float volume, int flag) {
+  Ref<Sound> sound = loadSoundCached(soundName);
+  if (!sound) return;
+  playSoundAt(sound, soundState().stageChannel, x, y, volume == 0 ? 1.0 : volume,
+              flag == 1 ? 1 : 0);
+}
+
+void Level::setMusic(const std::string& musicName, int flag) {
+  Ref<Sound> track = loadSoundCached(musicName);
+  if (!track) return;
+  MusicState& music = musicState();
+  music.nextMusic = track;
+  if (flag == 1) music.musicSnapIn = 1;
+}
+
+void Level::haltMusic() {
+  musicState().musicFadingOut = 1;
+}
+
+int Level::scriptTimerTick(const std::string& timerName, int interval) {
+  return namedTimerTick(timerList, timerName, interval);
 }
 
 void Level::setBackdropName(int index, const std::string& backdrop) {
@@ -101,6 +260,34 @@ std::string Level::getRandomVIP() {
   return pilotHandles[gameRandom().range(0, count - 1)];
 }
 
+void Level::countTrackedDeaths() {
+  trackList.forEach([&](Entity& ship) {
+    StageFacts facts = ship.stageFacts();
+    if (!facts.dead) return;
+    trackList.remove(&ship);
+    if (ship.faction != trackFaction || !facts.placeholder) return;
+    if (facts.placeholder->nemesis_behavior != "player") return;
+    multiplier = std::min(multiplier + 0.5f, multiplierMax);
+    namedTimerReset(timerList, "multiply", -1);
+    if (multiplier >= 1 && stageHooks().createText) {
+      std::string shown = "x" + std::to_string(toIntSaturating(std::floor(multiplier + 1))) + "!";
+      stageHooks().createText(shown, toIntSaturating(ship.x), toIntSaturating(ship.y - 40.0), 1000);
+    }
+  });
+}
+
+void Level::decayMultiplier() {
+  if (multiplier > 0.05f) {
+    if (namedTimerDinged(timerList, "multiply")) {
+      multiplier = finiteOrZero(multiplier - multiplier * 0.004 * simFrameScale());
+    } else {
+      namedTimerTick(timerList, "multiply", -1);
+    }
+  }
+  if (multiplier <= 0.05f) multiplier = 0;
+  pointMultiplier() = multiplier;
+}
+
 void Level::updateTracking(std::string& beaconText) {
   StageHooks& hooks = stageHooks();
   for (auto* node = trackList.firstLink(); node; node = node->next) {
@@ -155,9 +342,13 @@ void Level::update() {
   std::string& beaconText = beaconScratch_;
   beaconText.clear();
 
+  countTrackedDeaths();
   updateTracking(beaconText);
+  decayMultiplier();
   updateBossHealth();
   countFactions();
+  registerObject(this, "stage");
+  if (stageScript) stageScript->Invoke("update");
   if (hooks.updateTerrain) hooks.updateTerrain(*this);
   updateFade();
   if (hooks.updateWaypoints) hooks.updateWaypoints(*this, beaconText);
@@ -166,4 +357,6 @@ void Level::update() {
     beacons = beaconText;
   }
   if (hooks.updateDeflectedBeams) hooks.updateDeflectedBeams(*this);
+  if (namedTimerExists(timerList, "finishTimer") && namedTimerTick(timerList, "finishTimer", -1))
+    finished = 1;
 }

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "script/lua_script.h"
+#include "script/timer.h"
+#include "script/var_array.h"
 #include "shell/object.h"
 #include "shell/ref_list.h"
 #include "sim/entity.h"
@@ -16,8 +19,16 @@
 
 class Level : public Object {
  public:
+  // Runs the function of the helper script <file>.lua in the mission's folder
+  // (a fresh script object each call); nothing when the file does not exist.
+  void callLuaFile(const std::string& file, const std::string& function);
   // backdrop_name[index] = name (indices outside 0..1 are ignored).
   void setBackdropName(int index, const std::string& name);
+  // Starts the stage: names, backdrops, message groups, the "multiply" timer,
+  // the stage script <mission>/<stage>.lua and its "init", then the grid.
+  void init(const std::string& mission, const std::string& stage);
+  // Ends the stage 800 ms of game time from now, fading to black (not after a failure).
+  void finish();
   // Creates one empty grid cell per column and row of the tile range.
   void setup_cboxes();
   // Tests the pairs of every occupied cell (columns outer, rows inner) and dispatches contacts.
@@ -40,6 +51,17 @@ class Level : public Object {
   // multiplier, boss health, the faction census, the stage script, terrain,
   // the fade, waypoints, deflected beams and the end of the stage.
   void update();
+  // Plays the sound as a located sound at (x, y) on the stage's sound channel
+  // (volume 0 means 1); flag 1 keeps its pitch unvaried.
+  void sfx(const std::string& soundName, int x, int y, float volume, int flag);
+  // Requests the music track `name` as the next one (cross-faded); flag 1
+  // brings it in at full volume at once.
+  void setMusic(const std::string& musicName, int flag);
+  // Fades the music to silence.
+  void haltMusic();
+  // Ticks the stage timer of this name (made with interval when missing; a
+  // non-negative interval also replaces its period); 1 in the frame it expires.
+  int scriptTimerTick(const std::string& timerName, int interval);
   // A pilot handle picked at random from the game's list.
   std::string getRandomVIP();
 
@@ -49,6 +71,8 @@ class Level : public Object {
   std::string name;
   std::string missionName;
   std::string stageSource;
+  Ref<TLuaClass> stageClass;
+  Ref<TLuaObject> stageScript;
   int width = 0;
   int height = 0;
   int tilewid = 0;
@@ -82,12 +106,16 @@ class Level : public Object {
   float fadeCurrent = 1.0f;
   float fadeSpeed = 0.05f;
   float fadeTarget = 0;
+  TimerList timerList;
+  Ref<VarArray> vars = makeRef<VarArray>();
   Entity::WorldList playerShipList;
   RefList<Object> deflectedBeamList;
   int minimalHUD = 0;
   int newClient = 0;
 
  private:
+  void countTrackedDeaths();
+  void decayMultiplier();
   void updateTracking(std::string& beaconText);
   void updateBossHealth();
   void countFactions();
@@ -99,3 +127,12 @@ class Level : public Object {
 
 // The running stage (null between battles).
 Ref<Level>& currentStage();
+
+// The score multiplier the HUD shows and dying ships drop points by: the
+// running stage's kill multiplier.
+float& pointMultiplier();
+
+// The folder holding the missions (each a folder of stage and helper scripts).
+std::string stageMissionSourceDir();
+// Sets it (start-up and tests).
+void setStageMissionSourceDir(const std::string& directory);

@@ -23,7 +23,7 @@ TEST(RefList, WalkSurvivesRemovalOfCurrentAndAppends) {
   std::vector<int> seen;
   list.forEach([&](Item& item) {
     seen.push_back(item.value);
-    if (item.value == 2) list.remove(&item);        // the current one
+    if (item.value == 2) list.remove(&item);                         // the current one
     if (item.value == 1) list.remove(list.lastLink()->value.get());  // a later one
     if (item.value == 3) list.addLast(makeRef<Item>(9));
   });
@@ -73,8 +73,13 @@ TEST(TextFormat, IntegerRule) {
   struct Case {
     const char* text;
     int value;
-  } cases[] = {{"  42abc", 42}, {"-7", -7}, {"%101", 5},  {"$ff", 255},
-               {"x12", 0},      {"", 0},    {"99999999999999", std::numeric_limits<int>::max()}};
+  } cases[] = {{"  42abc", 42},
+               {"-7", -7},
+               {"%101", 5},
+               {"$ff", 255},
+               {"x12", 0},
+               {"", 0},
+               {"99999999999999", std::numeric_limits<int>::max()}};
   for (const Case& c : cases) EXPECT_EQ(parseIntText(c.text), c.value) << c.text;
 }
 
@@ -91,9 +96,9 @@ TEST(Files, SafeNames) {
   struct Case {
     const char* name;
     bool safe;
-  } cases[] = {{"pilot one", true}, {"", false},     {"..", false},      {"a/b", false},
-               {"a\\b", false},     {"../x", false}, {"C:evil", false},  {"x\ny", false},
-               {"ok.pilot", true}};
+  } cases[] = {{"pilot one", true}, {"", false},     {"..", false},
+               {"a/b", false},      {"a\\b", false}, {"../x", false},
+               {"C:evil", false},   {"x\ny", false}, {"ok.pilot", true}};
   for (const Case& c : cases) EXPECT_EQ(isSafeFileName(c.name), c.safe) << c.name;
   EXPECT_FALSE(isSafeFileName(std::string(maxFileNameLength + 1, 'a')));
 }

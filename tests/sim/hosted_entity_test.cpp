@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/memory_transport.h"
 #include "session/net_session_state.h"
+#include "shell/log.h"
 #include "sim/hosted_entity.h"
 #include "sim/world_lists.h"
 
@@ -76,6 +78,36 @@ TEST_F(HostedEntity, NetSpriteCarriesTheEntity) {
   EXPECT_EQ(first->netspriteIDNUM, 0);
   EXPECT_FALSE(first->inWorld());
   EXPECT_NE(object->State(), kNetCreated) << "closed";
+}
+
+TEST_F(HostedEntity, SizeComesFromTheImage) {
+  netSessionState().netHost = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network));
+  std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(VANTREL_DATA_DIR);
+  struct Case {
+    const char* file;
+    int gfxDir;
+    bool found;
+  } cases[] = {{"spark.png", 1, true},
+               {"gfx/effectGraphics/spark.png", 2, true},
+               {"missing.png", 1, false},
+               {"../data/gfx/effectGraphics/spark.png", 2, false},
+               {"../effectGraphics/spark.png", 0, false}};
+  for (const Case& c : cases) {
+    Hosted e;
+    startLogCapture();
+    e.initNetSprite(c.file, c.gfxDir, 0, 4);
+    stopLogCapture();
+    if (c.found) {
+      EXPECT_GT(e.wid, 1) << c.file;
+      EXPECT_GT(e.het, 1) << c.file;
+    } else {
+      EXPECT_EQ(e.wid, 1) << c.file;
+      EXPECT_EQ(e.het, 1) << c.file;
+    }
+    e.remove();
+  }
+  std::filesystem::current_path(previous);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// The end of every screen loop's frame, and the ways the program ends.
+// Every screen loop runs: updateFrameTiming(); input, update, draw;
+// presentFrame(nullptr).
+
+class FrameTimer;
+
+// Shows the frame, serves the screenshot keys, waits for the timer (null:
+// the frame timer), reads input, ends the program at once when the window
+// was closed, serves Alt+Enter, and clears the back buffer. After the
+// --frames limit it ends the program cleanly (endWithGrace).
+void presentFrame(FrameTimer* timer = nullptr);
+
+// The clean end: logs "--------- ending with grace ----------", closes a
+// diverted log, closes the window and ends the process with code 0.
+[[noreturn]] void endWithGrace();
+
+// Ends the process at once with this code (no more log lines).
+[[noreturn]] void endProcess(int code);
+
+// Tests replace the process end (the replacement must not return: it
+// throws). Null restores std::exit.
+using ProcessEndHandler = void (*)(int code);
+void setProcessEndHandler(ProcessEndHandler handler);
+
+// --frames: end cleanly after this many presented frames (0: never).
+void setFrameLimit(long frames);
+// Frames presented so far.
+long framesPresented();

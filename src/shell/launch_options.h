@@ -1,0 +1,34 @@
+#pragma once
+// The command line: flags for automation and tests. Without flags the game
+// behaves exactly as a player expects.
+//   --data DIR   use DIR as the game's directory (its working directory)
+//   --headless   no visible window and no sound output
+//   --frames N   end cleanly after N frames
+//   --fast       do not wait on the frame timer
+//   --seed N     seed the random generator with N instead of the clock
+//   --help       print the flags and exit
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct LaunchOptions {
+  std::string dataDirectory;  // empty: stay where started
+  bool headless = false;
+  long frames = 0;  // 0: no limit
+  bool fast = false;
+  std::optional<std::uint64_t> seed;
+  bool help = false;
+};
+
+// The options of this run (one for the process).
+extern LaunchOptions launchOptions;
+
+// Parses the arguments after the program name. Nothing (and the reason in
+// `error`) for an unknown flag or a bad value.
+std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& arguments,
+                                              std::string* error);
+
+// The text `vantrel --help` prints.
+std::string commandLineHelp();

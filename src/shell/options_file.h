@@ -1,0 +1,62 @@
+#pragma once
+// The options file "vantrel.options": the player's settings between runs, as
+// plain text lines of a key, one space and a value (keys in any case). Read
+// once at start-up; written with defaults when missing, by key when a pilot
+// or LAN address is chosen or the player leaves, and for the bindings after
+// the options screen. Every write is whole or nothing: a failed write leaves
+// the old file as it was.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Values of the options file that belong to no other settings table.
+struct OptionValues {
+  std::string currentPilot;  // "current_pilot": the pilot chosen last
+  std::string lastIp;        // "last_ip": the host address entered last
+  float joyAxisOffsetX = 0;  // "joyaxisoffset": the cursor starts with these
+  float joyAxisOffsetY = 0;
+};
+
+// The game's option values (one for the process).
+extern OptionValues optionValues;
+inline void resetOptionValues() {
+  optionValues = OptionValues{};
+}
+
+// The cursor's joystick offsets for saveBindings; the cursor installs this
+// when it is created (no source: no cursor, the "joyaxisoffset" line stays).
+extern std::function<std::optional<std::pair<float, float>>()> cursorJoyOffsetSource;
+
+// One key/value row for updateOptions.
+using OptionRow = std::pair<std::string, std::string>;
+// Rows an update looks at (later rows never match).
+constexpr std::size_t optionRowLimit = 16;
+
+// Reads the options file, creating it with defaults when missing. Raises
+// FatalError "Invalid options load & could not create a new one!" when it
+// can be neither read nor created.
+void readOptions();
+
+// Resets the bindings to their defaults and writes the 31 default lines.
+// Returns the new file's lines, or nothing when it could not be written.
+std::optional<std::vector<std::string>> createDefaultOptions();
+
+// Updates one key in place (nothing happens when the file lacks the key).
+void saveOption(const std::string& key, const std::string& value);
+
+// Rewrites the lines whose keys are named in the rows (ignoring case; rows
+// with an empty value change nothing), keeping every other line and dropping
+// empty ones. Retries the write 10 times, 500 ms apart, then raises
+// FatalError "COULD NOT SAVE option file".
+void updateOptions(const std::vector<OptionRow>& rows);
+
+// Rewrites the 15 binding lines (keys in lower case) and an existing
+// "joyaxisoffset" line from the binding table and the cursor. A failed write
+// is logged and keeps the old file.
+void saveBindings();
+
+// The 31 lines of the default file, in order.
+std::vector<std::string> defaultOptionLines();

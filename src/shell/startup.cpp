@@ -1,0 +1,71 @@
+#include "shell/startup.h"
+
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "shell/data_directories.h"
+#include "shell/display_settings.h"
+#include "shell/display_setup.h"
+#include "shell/files.h"
+#include "shell/frame_loop.h"
+#include "shell/frame_timing.h"
+#include "shell/game_fonts.h"
+#include "shell/game_random.h"
+#include "shell/key_bindings.h"
+#include "shell/launch_options.h"
+#include "shell/options_file.h"
+
+int runGame() {
+  setHeadlessDisplay(launchOptions.headless);
+  setFrameTimersFast(launchOptions.fast);
+  setFrameLimit(launchOptions.frames);
+
+  // 1. The process-wide values: directory table, the 45 Hz frame timer, the fonts.
+  setDataDirectories(currentDirectory());
+  resetFrameTiming();
+  loadGameFonts();
+  // 1. (cont.) The script slot tables wait for the script host.
+  // 1. (cont.) The faction relation table waits for faction relations.
+
+  // 2. The window title.
+  setWindowTitle("Vantrel");
+
+  // 3. The key-name table, then the default bindings.
+  fillKeyNames();
+  resetBindingsToDefaults();
+
+  // 4. The options file (may divert the log and write its header).
+  readOptions();
+
+  // 5. The drawing back end and the display.
+  setupDisplay();
+
+  // 6. Audio: choose the output and set the volumes (image and sound resources).
+
+  // 7. The random generator: --seed, else the millisecond clock.
+  gameRandom().seed(launchOptions.seed ? *launchOptions.seed
+                                       : static_cast<std::uint64_t>(millisecs()));
+
+  // 8. Images loaded from now on are drawn centred on their position.
+  setAutoMidHandle(true);
+
+  // 9. Full screen with the game's own pointer: hide the system one.
+  if (displaySettings.fullscreen == 1 && displaySettings.hideSystemCursor == 1)
+    showSystemPointer(false);
+
+  // 10. initFactionTable(0) waits for faction relations.
+  // 11. Loading component scripts, chassis scripts and pilots waits for components, chassis and
+  // pilots.
+  // 12. The one Cursor waits for the controls and cursor.
+  // 13. The intro logos and the intro cutscene wait for the logo screen and cutscenes.
+
+  // 14. The game draws its own pointer.
+  if (displaySettings.hideSystemCursor == 1) showSystemPointer(false);
+
+  // 15. The main menu waits for the front end; until then a plain frame loop
+  // runs until the window is closed or the --frames limit is reached.
+  for (;;) {
+    updateFrameTiming();
+    presentFrame(nullptr);
+  }
+}
