@@ -53,7 +53,8 @@ Ref<TLuaClass> TLuaClass::Create(std::string_view source, std::string_view chunk
   if (!source.empty() && source[0] == LUA_SIGNATURE[0]) {
     message = "precompiled chunks are not accepted";
   } else {
-    std::string name = "=" + std::string(chunkName);
+    std::string name(1, '=');  // "=": messages show the chunk name as it is
+    name.append(chunkName);
     if (luaL_loadbuffer(state, source.data(), source.size(), name.c_str()) == 0) {
       Ref<TLuaClass> compiled(new TLuaClass());
       compiled->chunk_ = luaL_ref(state, LUA_REGISTRYINDEX);

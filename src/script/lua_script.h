@@ -5,6 +5,8 @@
 // name missing from the environment is looked up on the host's fields and
 // methods, then among the globals; assigning a new name stores it in the
 // environment. The game calls the object's functions by name with Invoke.
+// The environment holds a handle on the host, so a host that keeps its own
+// script object must drop it when the host is removed (or neither is freed).
 
 #include <optional>
 #include <string>

@@ -1,13 +1,7 @@
 #include "script/timer_frame_time.h"
 
-namespace {
-double frameMilliseconds = 1000.0 / 45.0;
-}
+#include "shell/frame_timing.h"
 
-double timerFrameMs() {
-  return frameMilliseconds;
-}
+double timerFrameMs() { return frameTiming.frameMs; }
 
-void setTimerFrameMs(double milliseconds) {
-  frameMilliseconds = milliseconds;
-}
+void setTimerFrameMs(double milliseconds) { frameTiming.frameMs = static_cast<float>(milliseconds); }

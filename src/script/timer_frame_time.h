@@ -1,10 +1,10 @@
 #pragma once
-// The game milliseconds of the current frame, as timers count them down.
-// Until the frame timing of the shell is in place this is a plain value that
-// the frame loop (and tests) set.
+// The game milliseconds of the current frame as timers count them down: the
+// frame protocol's `frameMs` (frameTiming.frameMs), so timers follow game
+// time and slow motion.
 
 // The current frame's game milliseconds (`frameMs`).
 double timerFrameMs();
 
-// Sets it (the frame loop once per frame; tests drive it directly).
+// Sets `frameMs` (clocks that step the world without the frame protocol, and tests).
 void setTimerFrameMs(double milliseconds);

@@ -29,7 +29,7 @@ class Containers : public ScriptTest {
  protected:
   void SetUp() override {
     ScriptTest::SetUp();
-    setTimerFrameMs(1000.0 / 45.0);
+    setTimerFrameMs(1000.0 / 45.0);  // one frame at 45 Hz
   }
 };
 
