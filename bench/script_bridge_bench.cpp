@@ -63,6 +63,9 @@ void FieldWrite(benchmark::State& state) {
 void MethodCallDotForm(benchmark::State& state) {
   runLoop(state, "callMethod");
 }
+void GlobalFieldRead(benchmark::State& state) {
+  runLoop(state, "globalReadField");
+}
 
 BENCHMARK(EmptyLoop);
 BENCHMARK(FieldRead);
