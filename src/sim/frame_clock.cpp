@@ -3,11 +3,15 @@
 #include "script/timer_frame_time.h"
 #include "shell/frame_timing.h"
 
+// Before the first frame the timing values are still 0: a frame then counts
+// as a nominal one at the current game speed.
 double simFrameMs() {
-  return frameTiming.frameMs;
+  const FrameTiming& t = frameTiming;
+  return t.frameMs != 0 ? t.frameMs : double{t.msPerFrame} * t.timeRate;
 }
 double simFrameScale() {
-  return frameTiming.frameScale;
+  const FrameTiming& t = frameTiming;
+  return t.frameScale != 0 ? t.frameScale : t.timeRate;
 }
 double simTimeRate() {
   return frameTiming.timeRate;
