@@ -1,47 +1,34 @@
 #include "sim/frame_clock.h"
 
 #include "script/timer_frame_time.h"
+#include "shell/frame_timing.h"
 
-namespace {
-
-struct Timing {
-  double msPerFrame = 1000.0 / 45.0;
-  double timeRate = 1.0;
-  double frameMs = 1000.0 / 45.0;
-  double frameScale = 1.0;
-};
-
-Timing& timing() {
-  static Timing values;
-  return values;
-}
-
-}  // namespace
-
+// Before the first frame the timing values are still 0: a frame then counts
+// as a nominal one at the current game speed.
 double simFrameMs() {
-  return timing().frameMs;
+  const FrameTiming& t = frameTiming;
+  return t.frameMs != 0 ? t.frameMs : double{t.msPerFrame} * t.timeRate;
 }
 double simFrameScale() {
-  return timing().frameScale;
+  const FrameTiming& t = frameTiming;
+  return t.frameScale != 0 ? t.frameScale : t.timeRate;
 }
 double simTimeRate() {
-  return timing().timeRate;
+  return frameTiming.timeRate;
 }
 double simMsPerFrame() {
-  return timing().msPerFrame;
+  return frameTiming.msPerFrame;
 }
 
 void setSimTimeRate(double rate) {
-  Timing& t = timing();
-  t.timeRate = rate;
-  t.frameMs = t.msPerFrame * rate;
-  t.frameScale = rate;
+  FrameTiming& t = frameTiming;
+  t.timeRate = static_cast<float>(rate);
+  t.frameMs = t.msPerFrame * t.timeRate;
+  t.frameScale = t.timeRate;
   setTimerFrameMs(t.frameMs);
 }
 
 void advanceSimFrame() {
-  Timing& t = timing();
-  t.frameMs = t.msPerFrame * t.timeRate;
-  t.frameScale = t.timeRate;
-  setTimerFrameMs(t.frameMs);
+  updateFrameTiming();
+  setTimerFrameMs(frameTiming.frameMs);
 }

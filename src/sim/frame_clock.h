@@ -1,8 +1,8 @@
 #pragma once
 // The one place the simulation reads frame timing from: the game milliseconds
 // of the current frame, its scale, the game speed and the nominal period.
-// Everything in sim/ and stage/ goes through these, so the timing source can
-// change in one file.
+// Everything in sim/ and stage/ goes through these; they read and write the
+// shell's frame timing (and keep the stage timers' count-down in step).
 
 // Game milliseconds of the current frame (the nominal period times the game speed).
 double simFrameMs();
@@ -10,9 +10,10 @@ double simFrameMs();
 double simFrameScale();
 // The game speed: 1 normally, below 1 in slow motion.
 double simTimeRate();
-// Sets the game speed (the stage's setTimeRate, the slow-motion key).
+// Sets the game speed and the current frame's length to match (the stage's
+// setTimeRate, the slow-motion key, tests).
 void setSimTimeRate(double rate);
 // The nominal frame period in milliseconds (1000 / 45 at 45 Hz).
 double simMsPerFrame();
-// Advances the frame timing by one frame (the world step's first act).
+// Advances the frame timing by one frame: updateFrameTiming (the world step's first act).
 void advanceSimFrame();

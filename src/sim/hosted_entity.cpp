@@ -6,6 +6,7 @@
 #include "script/script_class.h"
 #include "session/net_session_state.h"
 #include "shell/files.h"
+#include "shell/frame_timing.h"
 #include "shell/image_resources.h"
 
 VANTREL_SCRIPT_CLASS(hostedEntity, Entity) {
@@ -18,19 +19,11 @@ VANTREL_SCRIPT_CLASS(hostedEntity, Entity) {
 
 namespace {
 
-// The image folder a script names by number: 0 ship images, 1 effect images,
-// anything else no folder.
-std::string graphicsDirectory(int gfxDir) {
-  if (gfxDir == 0) return "gfx/shipGraphics/";
-  if (gfxDir == 1) return "gfx/effectGraphics/";
-  return "";
-}
-
 // The file an entity's image comes from. Inside a folder the name must be a
 // plain file name; without one it must be a relative path that never climbs
 // out of the game's directory.
 std::optional<std::string> entityImagePath(int gfxDir, const std::string& gfxFile) {
-  std::string directory = graphicsDirectory(gfxDir);
+  std::string directory = graphicsDirFor(gfxDir);
   if (!directory.empty()) return dataPath(directory, gfxFile);
   if (gfxFile.empty() || gfxFile.front() == '/' || gfxFile.front() == '\\' ||
       gfxFile.find("..") != std::string::npos || gfxFile.find(':') != std::string::npos)

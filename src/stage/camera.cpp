@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input.h"
 #include "script/script_class.h"
+#include "shell/display_settings.h"
 #include "shell/numbers.h"
 #include "sim/approx_distance.h"
 #include "sim/degrees.h"
@@ -45,6 +47,10 @@ Ref<Camera>& currentCamera() {
 
 CameraView currentCameraView() {
   CameraView view;
+  view.screenWidth = toIntSaturating(displaySettings.resolutionWidth);
+  view.screenHeight = toIntSaturating(displaySettings.resolutionHeight);
+  view.mouseX = mouseX();
+  view.mouseY = mouseY();
   view.msPerFrame = simMsPerFrame();
   view.timeRate = simTimeRate();
   return view;

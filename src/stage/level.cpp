@@ -9,6 +9,8 @@
 #include "script/named_timers.h"
 #include "script/script_class.h"
 #include "script/script_index.h"
+#include "shell/data_directories.h"
+#include "shell/display_settings.h"
 #include "shell/files.h"
 #include "shell/game_random.h"
 #include "shell/log.h"
@@ -18,6 +20,7 @@
 #include "shell/text_format.h"
 #include "sim/frame_clock.h"
 #include "sim/world_lists.h"
+#include "stage/camera.h"
 #include "stage/contact_dispatch.h"
 #include "stage/faction_table.h"
 #include "stage/stage_hooks.h"
@@ -32,11 +35,6 @@ constexpr const char* pilotHandles[] = {
     "Pike",       "Quill",       "Rook Tallis", "Sable",        "Tamsin Grey",
     "Umber",      "Vex",         "Wren Haldor", "Yara Solen",   "Zed Pollux",
 };
-
-std::string& missionSourceDirectory() {
-  static std::string directory = "code/missionSource/";
-  return directory;
-}
 
 // The path of <file>.lua in the mission's folder; nothing when a name could
 // lead out of the mission folder.
@@ -108,6 +106,7 @@ VANTREL_SCRIPT_CLASS(Level, Object) {
   script.method("setTimeRate", &Level::setTimeRate);
   script.method("borders", &Level::borders);
   script.method("wrap", &Level::wrap);
+  script.method("setSizeToScreen", &Level::setSizeToScreen);
   script.method("getRandomVIP", &Level::getRandomVIP);
   script.method("scriptTimerTick", &Level::scriptTimerTick);
   script.method("sfx", &Level::sfx);
@@ -124,11 +123,11 @@ float& pointMultiplier() {
 }
 
 std::string stageMissionSourceDir() {
-  return missionSourceDirectory();
+  return dataDirectories.missionSourceDir;
 }
 
 void setStageMissionSourceDir(const std::string& directory) {
-  missionSourceDirectory() = directory;
+  dataDirectories.missionSourceDir = directory;
 }
 
 void Level::init(const std::string& mission, const std::string& stage) {
@@ -209,6 +208,15 @@ void Level::updateMapCollisions() {
   grid_.forEachOccupiedCell([](int, int, CollisionGrid::Cell& cell) {
     if (cell.size() > 1) testCellPairs(cell);
   });
+}
+
+void Level::setSizeToScreen() {
+  width = toIntSaturating(displaySettings.resolutionWidth / 2);
+  height = toIntSaturating(displaySettings.resolutionHeight / 2);
+  if (const Ref<Camera>& camera = currentCamera()) {
+    camera->stagewid = static_cast<float>(width);
+    camera->stagehet = static_cast<float>(height);
+  }
 }
 
 void Level::GFP(const std::string& text) {

@@ -69,6 +69,8 @@ class Level : public Object {
   // Ticks the stage timer of this name (made with interval when missing; a
   // non-negative interval also replaces its period); 1 in the frame it expires.
   int scriptTimerTick(const std::string& timerName, int interval);
+  // Makes the arena the size of the screen (half extents), for the camera too.
+  void setSizeToScreen();
   // A pilot handle picked at random from the game's list.
   std::string getRandomVIP();
 

@@ -2,12 +2,21 @@
 
 #include <cmath>
 
+#include "platform/input.h"
+#include "session/net_session_state.h"
+#include "shell/log.h"
 #include "shell/numbers.h"
 #include "sim/frame_clock.h"
+#include "sim/hosted_entity.h"
 #include "sim/world_lists.h"
 #include "stage/collision_grid.h"
 #include "stage/level.h"
 #include "stage/stage_hooks.h"
+
+namespace {
+constexpr int slowMotionKey = 81;  // Q
+constexpr int repairKey = 57;      // 9
+}  // namespace
 
 void enterWorldIntoGrid(Level& stage) {
   SimWorld& world = simWorld();
@@ -28,6 +37,11 @@ void enterWorldIntoGrid(Level& stage) {
 void updateWorld(Level& stage) {
   SimWorld& world = simWorld();
   StageHooks& hooks = stageHooks();
+
+  // 1. Keys: Q holds slow motion, 9 repairs the players' ships.
+  if (keyDown(slowMotionKey)) setSimTimeRate(0.25);
+  if (keyDown(repairKey) && hooks.repairShip)
+    stage.playerShipList.forEach([&](Entity& ship) { hooks.repairShip(ship, 1.0f); });
 
   // 2. Frame timing.
   advanceSimFrame();
@@ -71,6 +85,20 @@ void updateWorld(Level& stage) {
   // 12. Every contact of the frame.
   stage.updateMapCollisions();
 
-  // 13. The players' HUD objects.
+  // 13. The players' HUD objects; identities for net sprites still without one.
   if (hooks.writePlayerHuds) hooks.writePlayerHuds(stage);
+  giveIdentitiesToNetSprites();
+}
+
+void giveIdentitiesToNetSprites() {
+  const Ref<TGNetHost>& host = netSessionState().netHost;
+  if (!host) return;
+  for (auto* node = host->Objects().firstLink(); node; node = node->next) {
+    TGNetObject& object = *node->value;
+    if (!object.IsLocal() || object.State() == kNetClosed || object.State() == kNetZombie) continue;
+    if (object.GetInt(net_sprite_slot::kind) != netSpriteKind) continue;
+    if (object.GetInt(net_sprite_slot::idnum) >= 1) continue;
+    printLog("----- caught netsprite with unassigned IDNUM");
+    object.SetInt(net_sprite_slot::idnum, nextNetSpriteIdentity());
+  }
 }

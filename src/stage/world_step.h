@@ -10,6 +10,10 @@ class Level;
 // Runs one frame of the world on the stage (the session calls it once per frame).
 void updateWorld(Level& stage);
 
+// Gives every local net sprite of the session's host that still has no
+// network identity the next one (with a log line).
+void giveIdentitiesToNetSprites();
+
 // Empties the grid and enters ships, shots and wells (steps 3 to 6, without
 // the wells' update); the first half of the world step's collision work.
 void enterWorldIntoGrid(Level& stage);

@@ -5,9 +5,11 @@
 
 #include "platform/memory_transport.h"
 #include "session/net_session_state.h"
+#include "shell/data_directories.h"
 #include "shell/log.h"
 #include "sim/hosted_entity.h"
 #include "sim/world_lists.h"
+#include "stage/world_step.h"
 
 namespace {
 
@@ -83,6 +85,8 @@ TEST_F(HostedEntity, NetSpriteCarriesTheEntity) {
 TEST_F(HostedEntity, SizeComesFromTheImage) {
   netSessionState().netHost = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network));
   std::filesystem::path previous = std::filesystem::current_path();
+  DataDirectories previousDirectories = dataDirectories;
+  setDataDirectories(VANTREL_DATA_DIR);
   std::filesystem::current_path(VANTREL_DATA_DIR);
   struct Case {
     const char* file;
@@ -108,6 +112,20 @@ TEST_F(HostedEntity, SizeComesFromTheImage) {
     e.remove();
   }
   std::filesystem::current_path(previous);
+  dataDirectories = previousDirectories;
+}
+
+TEST_F(HostedEntity, TheWorldStepNumbersNetSpritesWithoutIdentity) {
+  netSessionState().netHost = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network));
+  Ref<TGNetObject> bare = netSessionState().netHost->CreateObject();
+  bare->SetInt(net_sprite_slot::kind, netSpriteKind);
+  Ref<TGNetObject> other = netSessionState().netHost->CreateObject();  // kind 0: left alone
+  startLogCapture();
+  giveIdentitiesToNetSprites();
+  std::string log = stopLogCapture();
+  EXPECT_EQ(bare->GetInt(net_sprite_slot::idnum), 1);
+  EXPECT_EQ(other->GetInt(net_sprite_slot::idnum), 0);
+  EXPECT_NE(log.find("----- caught netsprite with unassigned IDNUM"), std::string::npos);
 }
 
 }  // namespace
