@@ -9,7 +9,9 @@
 // hostile input is dropped whole, logged once per peer, and never applied.
 // A peer's updates to one object in one sync are applied together, in the
 // order they were sent. Objects closed (or lost) stay listed, in their closed
-// or zombie state, until the sync after the one that closed them.
+// or zombie state, until the sync after the one that closed them; an object
+// leaving the list lets go of its target (targets often point back at objects
+// that hold it), and so does every object when the host goes.
 
 #include <cstddef>
 #include <cstdint>

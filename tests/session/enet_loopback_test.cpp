@@ -2,8 +2,10 @@
 // runs never collide). Waits are short socket polls in bounded loops.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "session/tg_net_host.h"
 #include "shell/log.h"
@@ -84,6 +86,26 @@ TEST(EnetLoopback, HostAndClientSyncObjectsAndMessagesBothWays) {
   ASSERT_TRUE(pumpUntil(*host, *client, [&] { return host->PeerCount() == 0; }));
   EXPECT_EQ(spareMirror->State(), kNetZombie);
   EXPECT_EQ(host->DroppedRecords(), 0u);
+}
+
+TEST(EnetLoopback, BlockingConnectSucceedsWhileTheHostServices) {
+  // The host runs its own frame loop, as another process would.
+  auto host = makeRef<TGNetHost>();
+  ASSERT_EQ(host->Listen(0, "127.0.0.1"), 1);
+  const int port = host->ListeningPort();
+  std::atomic<bool> stop{false};
+  std::thread hostLoop([&] {
+    for (int round = 0; round < 2000 && !stop; ++round) {
+      host->Sync();
+      host->Wait(2);
+    }
+  });
+  auto client = makeRef<TGNetHost>();
+  int connected = client->Connect("127.0.0.1", port, 2000);
+  stop = true;
+  hostLoop.join();
+  EXPECT_EQ(connected, 1);
+  EXPECT_TRUE(client->IsConnected());
 }
 
 TEST(EnetLoopback, ListenFailsWhenThePortIsTaken) {
