@@ -14,6 +14,7 @@
 #include "shell/key_bindings.h"
 #include "shell/launch_options.h"
 #include "shell/options_file.h"
+#include "stage/faction_table.h"
 
 int runGame() {
   setHeadlessDisplay(launchOptions.headless);
@@ -25,7 +26,6 @@ int runGame() {
   resetFrameTiming();
   loadGameFonts();
   // 1. (cont.) The script slot tables wait for the script host.
-  // 1. (cont.) The faction relation table waits for faction relations.
 
   // 2. The window title.
   setWindowTitle("Vantrel");
@@ -53,7 +53,9 @@ int runGame() {
   if (displaySettings.fullscreen == 1 && displaySettings.hideSystemCursor == 1)
     showSystemPointer(false);
 
-  // 10. initFactionTable(0) waits for faction relations.
+  // 10. Every faction neutral to the others and allied to itself, no friendly fire.
+  initFactionTable(0);
+
   // 11. Loading component scripts, chassis scripts and pilots waits for components, chassis and
   // pilots.
   // 12. The one Cursor waits for the controls and cursor.
