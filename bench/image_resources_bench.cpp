@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "shell/image_resources.h"
+#include "shell/log.h"
 #include "shell/paint_schemes.h"
 
 namespace {
@@ -45,6 +47,11 @@ const std::vector<std::string>& pictureFiles() {
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                 ("vantrel-bench-images-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
+    static const std::filesystem::path removeAtExit = dir;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(removeAtExit, ignored);
+    });
     Ref<Image> ship = keyColouredShip();
     std::vector<std::string> paths;
     for (int i = 0; i < 200; ++i) {
@@ -58,6 +65,7 @@ const std::vector<std::string>& pictureFiles() {
 
 void LoadImageCachedFirstTime(benchmark::State& state) {
   const std::vector<std::string>& files = pictureFiles();
+  divertLogToFile("/dev/null");  // one log line per first load
   for (auto _ : state) {
     state.PauseTiming();
     resetImageCache();
@@ -65,6 +73,7 @@ void LoadImageCachedFirstTime(benchmark::State& state) {
     for (const std::string& file : files)
       benchmark::DoNotOptimize(loadImageCached(file, 0, 0, 1, 1));
   }
+  closeLogFile();
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(files.size()));
   state.counters["us_per_image"] =
       benchmark::Counter(static_cast<double>(state.iterations() * files.size()),
@@ -74,7 +83,9 @@ BENCHMARK(LoadImageCachedFirstTime)->Unit(benchmark::kMillisecond);
 
 void LoadImageCachedHit(benchmark::State& state) {
   const std::vector<std::string>& files = pictureFiles();
+  divertLogToFile("/dev/null");
   for (const std::string& file : files) loadImageCached(file, 0, 0, 1, 1);
+  closeLogFile();
   for (auto _ : state)
     for (const std::string& file : files)
       benchmark::DoNotOptimize(loadImageCached(file, 0, 0, 1, 1));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/audio_output.h"
@@ -74,6 +75,9 @@ void replaceOutput(std::unique_ptr<AudioOutput> next, std::string chosenName, in
 
 bool openOutput(const std::string& name, int loopbackRate) {
   AudioState& state = audio();
+  // The device is closed before the audio library's own clean-up runs at exit.
+  static const bool closesAtExit = std::atexit([] { closeAudio(); }) == 0;
+  (void)closesAtExit;
   state.output.reset();
   ++state.generation;
   std::string error;

@@ -2,7 +2,7 @@
 // The command line: flags for automation and tests. Without flags the game
 // behaves exactly as a player expects.
 //   --data DIR   use DIR as the game's directory (its working directory)
-//   --headless   no visible window and no sound output
+//   --headless   no visible window (sound as chosen; "null" without a device)
 //   --frames N   end cleanly after N frames
 //   --fast       do not wait on the frame timer
 //   --seed N     seed the random generator with N instead of the clock

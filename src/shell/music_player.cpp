@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "shell/frame_timing.h"
 #include "shell/sound_player.h"
 #include "shell/volume_settings.h"
-#include "sim/frame_clock.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ void updateMusic() {
   serviceAudio();
   VolumeSettings& volumes = volumeSettings;
   MusicState& music = musicState();
-  const float step =
-      static_cast<float>(2.0 * simMsPerFrame() / 1000.0);  // half a second from full to silent
+  const float step = static_cast<float>(2.0 * frameTiming.msPerFrame /
+                                        1000.0);  // half a second from full to silent
 
   if (music.musicFadingOut && music.musicFade > 0) music.musicFade -= step;
   if (music.nextMusic) music.musicFadingOut = 0;

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/data_directories.h"
+#include "shell/display_settings.h"
 #include "shell/files.h"
+#include "shell/frame_timing.h"
 #include "shell/log.h"
 #include "shell/numbers.h"
-#include "shell/sound_settings.h"
 #include "shell/text_format.h"
 #include "shell/volume_settings.h"
 #include "sim/approx_distance.h"
-#include "sim/frame_clock.h"
 #include "stage/camera.h"
 
 namespace {
@@ -46,7 +47,7 @@ Ref<Sound> loadSoundCached(const std::string& name) {
   SoundState& state = soundState();
   auto found = state.cache.find(name);
   if (found != state.cache.end()) return found->second;
-  const std::string& sfxDir = soundSettings().sfxDir;
+  const std::string& sfxDir = dataDirectories.sfxDir;
   Ref<Sound> sound;
   // The name may come from content: it must stay inside sfxDir.
   if (std::optional<std::string> path = dataPath(sfxDir, name)) {
@@ -77,7 +78,7 @@ void playSound(const Ref<Sound>& sound, const Ref<Channel>& channel, double volu
 
 void playSoundAt(const Ref<Sound>& sound, const Ref<Channel>& channel, double x, double y,
                  double volume, int fixedRate) {
-  const SoundSettings& settings = soundSettings();
+  const DisplaySettings& settings = displaySettings;
   const VolumeSettings& volumes = volumeSettings;
   if (!(volumes.soundGlobal > 0)) return;
   SoundState& state = soundState();
@@ -96,7 +97,7 @@ void playSoundAt(const Ref<Sound>& sound, const Ref<Channel>& channel, double x,
   double rate = 1.0;
   if (fixedRate != 1) {
     double r = state.pitchRandom.uniform(0.0, 1.0);
-    rate = (0.9 + (r - 0.5) / 5.0) * simTimeRate();
+    rate = (0.9 + (r - 0.5) / 5.0) * frameTiming.timeRate;
   }
   bool temporary = false;
   Ref<Channel> target = channelOrTemporary(channel, &temporary);
@@ -115,7 +116,7 @@ void stopTemporaryChannels() {
 }
 
 void preloadSounds(int step, int steps) {
-  const std::string& sfxDir = soundSettings().sfxDir;
+  const std::string& sfxDir = dataDirectories.sfxDir;
   std::vector<std::string> names = listDirectory(sfxDir);
   std::erase_if(names, [&](const std::string& name) { return !fileExists(sfxDir + name); });
   int musicCount = 0;
@@ -141,7 +142,7 @@ void preloadSounds(int step, int steps) {
 void selectAudioDriver() {
   printLog("Available audio drivers:");
   for (const std::string& name : audioOutputNames()) printLog("    " + name);
-  const std::string& wanted = soundSettings().linuxAudioDriver;
+  const std::string& wanted = displaySettings.linuxAudioDriver;
   printLog("setting audio driver: '" + wanted + "'");
   selectAudioOutput(wanted);
 }

@@ -13,7 +13,9 @@
 #include "shell/game_random.h"
 #include "shell/key_bindings.h"
 #include "shell/launch_options.h"
+#include "shell/music_player.h"
 #include "shell/options_file.h"
+#include "shell/sound_player.h"
 #include "stage/faction_table.h"
 
 int runGame() {
@@ -40,7 +42,8 @@ int runGame() {
   // 5. The drawing back end and the display.
   setupDisplay();
 
-  // 6. Audio: choose the output and set the volumes (image and sound resources).
+  // 6. Audio: choose the output; the volumes read by the players came with the options.
+  selectAudioDriver();
 
   // 7. The random generator: --seed, else the millisecond clock.
   gameRandom().seed(launchOptions.seed ? *launchOptions.seed
@@ -68,6 +71,7 @@ int runGame() {
   // runs until the window is closed or the --frames limit is reached.
   for (;;) {
     updateFrameTiming();
+    updateMusic();
     presentFrame(nullptr);
   }
 }

@@ -6,13 +6,14 @@
 #include <filesystem>
 
 #include "audio_test_support.h"
+#include "shell/data_directories.h"
+#include "shell/display_settings.h"
 #include "shell/files.h"
+#include "shell/frame_timing.h"
 #include "shell/log.h"
 #include "shell/music_player.h"
 #include "shell/sound_player.h"
-#include "shell/sound_settings.h"
 #include "shell/volume_settings.h"
-#include "sim/frame_clock.h"
 #include "stage/camera.h"
 
 namespace {
@@ -25,17 +26,17 @@ class SoundPlayerTest : public ::testing::Test {
     directory_ = fs::temp_directory_path() / ("vantrel-sfx-" + std::to_string(::getpid()));
     fs::remove_all(directory_);
     fs::create_directories(directory_);
-    soundSettings() = SoundSettings{};
+    resetDisplaySettings();
     resetVolumeSettings();
-    setSimTimeRate(1.0);
+    resetFrameTiming();
     currentCamera() = makeRef<Camera>();
-    soundSettings().sfxDir = directory_.string() + "/";
+    dataDirectories.sfxDir = directory_.string() + "/";
     resetSoundState();
     resetMusicState();
     ASSERT_TRUE(openLoopbackAudio(44100));
   }
   void TearDown() override {
-    setSimTimeRate(1.0);
+    resetFrameTiming();
     resetVolumeSettings();
     resetMusicState();
     resetSoundState();
@@ -45,7 +46,7 @@ class SoundPlayerTest : public ::testing::Test {
   void addSound(const std::string& name, int frames = 4410) {
     ASSERT_TRUE(writeFileWhole(sfxDir() + name, makeWav(toneSamples(frames))));
   }
-  std::string sfxDir() const { return soundSettings().sfxDir; }
+  std::string sfxDir() const { return dataDirectories.sfxDir; }
   void setCamera(float x, float y, int xconstrain, int yconstrain) {
     currentCamera() = makeRef<Camera>();
     currentCamera()->x = x;
@@ -175,7 +176,7 @@ TEST_F(SoundPlayerTest, PositionalSoundsFadeAndPanFromTheScreenCentre) {
 TEST_F(SoundPlayerTest, PositionalPitchVariesWithinRangeAndDropsInSlowMotion) {
   addSound("boom.wav");
   setCamera(0, 0, 0, 0);
-  setSimTimeRate(0.5);
+  frameTiming.timeRate = 0.5f;
   for (int i = 0; i < 50; ++i) {
     Ref<Channel> channel = makeRef<Channel>();
     playSoundAt(loadSoundCached("boom.wav"), channel, 400, 300, 1, 0);
@@ -317,7 +318,7 @@ TEST_F(SoundPlayerTest, PreloadSpreadsTheMusicOverTheIntroSteps) {
 }
 
 TEST(SelectAudioDriver, ListsTheOutputsAndOpensTheChosenOne) {
-  soundSettings() = SoundSettings{};
+  resetDisplaySettings();
   startLogCapture();
   selectAudioDriver();
   std::string log = stopLogCapture();

@@ -1,6 +1,0 @@
-#include "shell/sound_settings.h"
-
-SoundSettings& soundSettings() {
-  static SoundSettings settings;
-  return settings;
-}
