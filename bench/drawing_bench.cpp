@@ -2,6 +2,7 @@
 // rotated, scaled, alpha-blended sprites of one 32 x 32 image per frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "platform/graphics.h"
@@ -29,6 +30,7 @@ void BM_DrawRotatedScaledAlphaSprites(benchmark::State& state) {
            static_cast<std::uint8_t>((x + y) % 2 ? 255 : 128)});
   sprite->midHandle();
   constexpr int spritesPerFrame = 2000;
+  auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {
     setDrawBlend(BlendMode::Alpha);
     for (int i = 0; i < spritesPerFrame; ++i) {
@@ -40,11 +42,13 @@ void BM_DrawRotatedScaledAlphaSprites(benchmark::State& state) {
     presentBackBuffer();
     clearBackBuffer();
   }
+  double elapsedNs =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - started).count();
   restoreDrawState(DrawState{});
   closeGraphicsMode();
+  // Wall time per sprite, the frame's present and clear included.
   state.counters["ns_per_sprite"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * spritesPerFrame * 1e-9,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+      elapsedNs / (static_cast<double>(state.iterations()) * spritesPerFrame);
 }
 BENCHMARK(BM_DrawRotatedScaledAlphaSprites)->Unit(benchmark::kMillisecond);
 
