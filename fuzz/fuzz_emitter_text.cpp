@@ -7,19 +7,19 @@
 
 #include "shell/files.h"
 #include "shell/log.h"
-#include "sim/emitter_settings.h"
+#include "sim/emitter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  EmitterSettings settings;
+  auto emitter = makeRef<Emitter>();
   startLogCapture();
-  applyEmitterText(settings, std::string_view(reinterpret_cast<const char*>(data), size));
+  emitter->applyText(std::string_view(reinterpret_cast<const char*>(data), size));
   stopLogCapture();
-  if (settings.gfxFileList.size() > maxEmitterImages) std::abort();
-  for (const std::string& file : settings.gfxFileList)
+  if (emitter->gfxFileList.size() > maxEmitterImages) std::abort();
+  for (const std::string& file : emitter->gfxFileList)
     if (!isSafeFileName(file)) std::abort();
   // What was parsed writes and parses back without loss.
-  EmitterSettings again;
-  applyEmitterText(again, emitterToString(settings));
-  if (again.gfxFileList.size() != settings.gfxFileList.size()) std::abort();
+  auto again = makeRef<Emitter>();
+  again->applyText(emitter->toString());
+  if (again->gfxFileList.size() != emitter->gfxFileList.size()) std::abort();
   return 0;
 }

@@ -10,7 +10,7 @@ int clampSpriteLayer(int layer) {
 
 bool ParticleLayers::add(int layer, const Particle& particle) {
   if (count_ >= capacity) return false;
-  layers_[clampSpriteLayer(layer)].push_back(particle);
+  layers_[static_cast<std::size_t>(clampSpriteLayer(layer))].push_back(particle);
   ++count_;
   return true;
 }
@@ -39,4 +39,19 @@ void ParticleLayers::update(float frameMs, float frameScale) {
 void ParticleLayers::clear() {
   for (std::vector<Particle>& layer : layers_) layer.clear();
   count_ = 0;
+}
+
+std::int32_t ParticleLayers::intern(std::string_view name) {
+  auto found = numbers_.find(std::string(name));
+  if (found != numbers_.end()) return found->second;
+  auto number = static_cast<std::int32_t>(names_.size());
+  names_.emplace_back(name);
+  numbers_.emplace(std::string(name), number);
+  return number;
+}
+
+const std::string& ParticleLayers::nameOf(std::int32_t number) const {
+  static const std::string none;
+  if (number < 0 || static_cast<std::size_t>(number) >= names_.size()) return none;
+  return names_[static_cast<std::size_t>(number)];
 }

@@ -9,6 +9,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Sprites and particles are drawn in nine layers, 0 (bottom) to 8 (top).
@@ -27,13 +30,13 @@ struct Particle {
   float alpha = 1, alphaSpeed = 0, fadeAlpha = 1;
   float lifetimer = 0;
   std::int32_t shade = 0;
-  std::int32_t image = -1;  // index in the particle image table of the layers
+  std::int32_t image = -1;  // index of the image path in the layers' name table (-1: none)
   std::uint8_t RGB[3] = {255, 255, 255};
   std::uint8_t flicker = 0;
   std::uint8_t distShade = 0;
   std::uint8_t animated = 0;
   std::uint8_t frameoffset = 0;
-  std::uint8_t blend = 0;  // index in the particle blend table
+  std::int32_t blend = -1;  // index of the blend name in the layers' name table
 };
 
 class ParticleLayers {
@@ -48,11 +51,21 @@ class ParticleLayers {
   // ran out, keeping the order of the survivors (the drawing order).
   void update(float frameMs, float frameScale);
 
-  const std::vector<Particle>& layer(int index) const { return layers_[clampSpriteLayer(index)]; }
+  const std::vector<Particle>& layer(int index) const {
+    return layers_[static_cast<std::size_t>(clampSpriteLayer(index))];
+  }
   std::size_t count() const { return count_; }
+  // Empties every layer (the name table stays).
   void clear();
+
+  // The number standing for an image path or blend name (the same name gives
+  // the same number for the whole run), and the name behind a number.
+  std::int32_t intern(std::string_view name);
+  const std::string& nameOf(std::int32_t number) const;
 
  private:
   std::array<std::vector<Particle>, spriteLayerCount> layers_;
   std::size_t count_ = 0;
+  std::vector<std::string> names_;
+  std::unordered_map<std::string, std::int32_t> numbers_;
 };

@@ -16,6 +16,13 @@
 #include "shell/ref_list.h"
 #include "sim/entity.h"
 #include "stage/collision_grid.h"
+#include "stage/map_file.h"
+#include "stage/terrain.h"
+#include "stage/waypoint.h"
+
+class Emitter;
+class GravityWell;
+class Sprite;
 
 class Level : public Object {
  public:
@@ -65,6 +72,58 @@ class Level : public Object {
   // A pilot handle picked at random from the game's list.
   std::string getRandomVIP();
 
+  // ---- Map, terrain and waypoints (stage/level_map.cpp) ----
+  // Loads <mission source>/<missionName>/<map>.map: size, tiles, ships and
+  // spawners, backdrops, waypoints; then initTerrain. 1; a missing or unusable
+  // file is a fatal error.
+  int loadMap(const std::string& map);
+  // "|" + name + ":" + column + "," + row for every tile of the used range (columns outer).
+  std::string mapToString();
+  // Removes every ship and every shot (terrain and waypoints stay).
+  void wipeMap();
+  // Calls "initHost" of every tile of the used range (rows outer), the tile bound as "terrain".
+  void initTerrain();
+  // Places a new tile; on a taken cell the new (replace 0) or old (replace 1) tile is shunted.
+  Ref<Terrain> createTerrain(const std::string& name, int col, int row, int replace);
+  // Calls "shipWithin" of the tile at (col, row) for the ship, when the tile wants it.
+  void terrain_shipWithin(Entity* s, int col, int row);
+  // 1 when (col, row) is in the used range and holds a tile.
+  int terrain_exists(int col, int row);
+  // The tile at (col, row), or under the ship when s is given.
+  Ref<Terrain> terrain_at(Entity* s, int col, int row, int ignored);
+  // The tile under waypoint n (bound as "terrain").
+  Ref<Terrain> terrain_at_waypoint(int n);
+  // The first tile (rows outer) named `name`, ignoring case (bound as "terrain").
+  Ref<Terrain> terrain_get(const std::string& name);
+  // The first waypoint on the tile (bound as "waypoint"); 0 when none.
+  int waypoint_at(int col, int row);
+  // Waypoint slot n (bound as "waypoint"); null when empty.
+  Ref<Waypoint> waypoint_get(int n);
+  // Sets the HUD marker of waypoint n.
+  void waypoint_setbeacon(int n, int beacon);
+  // Number of filled waypoint slots.
+  int waypoint_count();
+  // Each frame: tiles recount their ships and run "updateHost"; waypoints set `on` and add their beacons.
+  void updateTerrainTiles();
+  void updateWaypointFlags(std::string& beaconText);
+  // The tile slot of the stage map at (col, row), 0..99 each.
+  Ref<Terrain>& terrainCell(int col, int row);
+
+  // ---- Effects, wells and warp-ins (sim/level_effects.cpp) ----
+  // A new emitter of the effect at (x, y), not kept locally (bound as "emitter").
+  Ref<Emitter> createEmitter(const std::string& name, int x, int y);
+  // A floating text (makeText).
+  Ref<Sprite> createText(const std::string& text, int x, int y, int time);
+  // A scripted sprite in the world, mirrored to every player (bound as "sprite").
+  Ref<Sprite> createSprite(const std::string& gfx, int x, int y, int layer, int animated, int gfxDir);
+  // A new gravity well (bound as "well").
+  Ref<GravityWell> makeGravityWell(int x, int y, int range, float force, int direction, int lifetime);
+  // Builds a ship and brings it in at (x, y), at once (time <= 0) or through a warp carrier.
+  Ref<Entity> warpShip(const std::string& chassis, const std::string& config, int x, int y, int faction,
+                       const std::string& behavior, int time);
+  // Brings a built ship in at (x, y) after `time` ms inside a carrier; the carrier, or null when placed at once.
+  Ref<Entity> warpThisShip(Entity* ship, int x, int y, int time);
+
   // The grid the world step fills and empties each frame.
   CollisionGrid& grid() { return grid_; }
 
@@ -112,8 +171,22 @@ class Level : public Object {
   RefList<Object> deflectedBeamList;
   int minimalHUD = 0;
   int newClient = 0;
+  // The stage map [column][row] and the 64 waypoint slots.
+  std::array<std::array<Ref<Terrain>, terrainGridSize>, terrainGridSize> map;
+  std::array<Ref<Waypoint>, mapWaypointSlots> waypoints;
+  // Every ship record ("e") of the loaded map with its stage column and row,
+  // kept for the ship factory (stage/map_ship_maker.h).
+  struct MapSpawn {
+    MapSpawnRecord record;
+    int col = 0;
+    int row = 0;
+  };
+  std::vector<MapSpawn> mapSpawns;
 
  private:
+  void applyMapSize(char axis, int halfTiles);
+  void placeMapSpawn(const MapSpawnRecord& spawn);
+  void shuntTerrain(const Ref<Terrain>& moving, const std::string& name, int col, int row);
   void countTrackedDeaths();
   void decayMultiplier();
   void updateTracking(std::string& beaconText);

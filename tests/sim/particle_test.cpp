@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "sim/gravity_well_pull.h"
 #include "sim/particle_layers.h"
 #include "sim/sprite_look.h"
 
@@ -76,26 +75,6 @@ TEST(ParticleLayers, MovesCullsAndKeepsOrder) {
   EXPECT_FLOAT_EQ(layers.layer(3)[1].x, 2.0f);
   EXPECT_NEAR(layers.layer(3)[1].y, 1.0f, 1e-5);
   EXPECT_FLOAT_EQ(layers.layer(3)[1].rot, 2.0f);
-}
-
-TEST(GravityWell, StrengthFollowsDistance) {
-  struct Case {
-    float range, force, distance, strength;
-  };
-  const Case cases[] = {
-      {500, 5, 100, 203.0f},  // inside 120 px the pull stays at its peak
-      {500, 5, 0, 203.0f},    {500, 5, 400, 24.7f},
-      {500, -5, 400, -24.7f},  // a negative force pushes as hard, never NaN
-      {-500, 5, 400, -24.7f}, {0, 5, 400, 0.0f},
-  };
-  for (const Case& c : cases) {
-    float s = gravityWellStrength(c.range, c.force, c.distance);
-    EXPECT_FALSE(std::isnan(s));
-    EXPECT_NEAR(s, c.strength, std::fabs(c.strength) * 0.002f + 1e-6)
-        << c.range << " " << c.force << " " << c.distance;
-  }
-  EXPECT_EQ(gravityWellStrength(NAN, 5, 100), 0.0f);
-  EXPECT_FALSE(std::isnan(gravityWellStrength(1e30f, 1e30f, 0)));
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+#include "sim/sprite.h"
+
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "script/script_class.h"
+#include "shell/files.h"
+#include "shell/frame_timing.h"
+#include "shell/game_fonts.h"
+#include "shell/game_random.h"
+#include "shell/image_resources.h"
+#include "shell/numbers.h"
+#include "shell/paint_schemes.h"
+#include "sim/degrees.h"
+#include "sim/effects.h"
+#include "sim/frame_clock.h"
+#include "sim/sprite_look.h"
+#include "sim/world_lists.h"
+
+Sprite::Sprite() = default;
+Sprite::~Sprite() = default;
+
+void Sprite::setClass() {
+  setClassName("sprite");
+}
+
+void Sprite::init() {
+  setClass();
+  setGraphic();
+  frameoffset = gameRandom().range(0, 1);
+  ignorePhysics = 1;
+  ignoreCollisions = 1;
+  if (!layerLink_) {
+    layerList_ = &effects().spriteLayers[static_cast<std::size_t>(clampSpriteLayer(layer))];
+    layerLink_ = layerList_->addLast(Ref<Sprite>(this));
+  }
+}
+
+namespace {
+
+// The colour variants of sprite images, made once per image and scheme.
+Ref<Image> colourVariant(const Ref<Image>& image, int scheme) {
+  static std::map<std::pair<const Image*, int>, std::pair<Ref<Image>, Ref<Image>>> variants;
+  auto key = std::make_pair(image.get(), scheme);
+  auto found = variants.find(key);
+  if (found != variants.end()) return found->second.second;
+  Ref<Image> variant = recolourImage(*image, scheme);
+  variants.emplace(key, std::make_pair(image, variant));  // the source stays alive with its key
+  return variant;
+}
+
+}  // namespace
+
+void Sprite::setGraphic() {
+  if (gfxPath.empty() || !fileExists(gfxPath)) return;
+  std::vector<Ref<Image>> pair = loadImagePair(gfxPath, animated);
+  if (pair.empty() || !pair[0]) return;
+  gfx[0] = pair[0];
+  gfx[1] = hitImageFor(pair[0]);
+  hitgfx = gfx[1];
+  color = 0;
+  wid = gfx[0]->width();
+  het = gfx[0]->height();
+}
+
+void Sprite::recalc_color(int c) {
+  if (c != -1) colorTarget = c;
+  if (colorTarget == color || gfxPath.empty() || !fileExists(gfxPath)) return;
+  std::vector<Ref<Image>> pair = loadImagePair(gfxPath, animated);
+  if (pair.empty() || !pair[0]) return;
+  Ref<Image> variant = colorTarget == 0 ? pair[0] : colourVariant(pair[0], colorTarget);
+  if (!variant) return;
+  gfx[0] = variant;
+  color = colorTarget;
+  wid = variant->width();
+  het = variant->height();
+}
+
+void Sprite::update() {
+  physics();
+  if (!advanceSpriteLook(*this, static_cast<float>(simFrameMs()),
+                         static_cast<float>(simFrameScale())))
+    death();
+}
+
+void Sprite::death() {
+  remove();
+}
+
+void Sprite::remove() {
+  hostedEntity::remove();
+  if (layerLink_) {
+    RefList<Sprite>* list = layerList_;
+    RefList<Sprite>::Link* layerNode = layerLink_;
+    layerLink_ = nullptr;
+    layerList_ = nullptr;
+    list->removeLink(layerNode);  // may drop the list's reference to this sprite last
+  }
+}
+
+int Sprite::mirrorIdentity() const {
+  return netObject ? netObject->GetInt(1) : 0;
+}
+
+void Sprite::cleanUpNetObject() {
+  if (!netObject) return;
+  int state = netObject->State();
+  if (state == kNetClosed || state == kNetZombie) remove();
+}
+
+void Sprite::syncToNetObject() {
+  if (!netObject) return;
+  const TGNetObject& o = *netObject;
+  animated = o.GetInt(3);
+  skipDraw = o.GetInt(4);
+  RGB = {o.GetInt(5), o.GetInt(6), o.GetInt(7)};
+  shade = o.GetInt(8);
+  // The movement since the last copy gives the direction and speed with which
+  // the mirror is carried on between updates.
+  float newX = o.GetFloat(9);
+  float newY = o.GetFloat(10);
+  if (synced_) {
+    double dx = static_cast<double>(newX) - x;
+    double dy = static_cast<double>(newY) - y;
+    double ms = simFrameMs();
+    if (dx != 0 || dy != 0) movrot = finiteOrZero(atan2Deg(dy, dx));
+    speed = ms > 0 ? finiteOrZero(std::sqrt(dx * dx + dy * dy) * 1000.0 / ms) : 0.0f;
+  }
+  synced_ = true;
+  x = newX;
+  y = newY;
+  rot = o.GetFloat(11);
+  scale = o.GetFloat(12);
+  dist = o.GetFloat(13);
+  alpha = o.GetFloat(14);
+  fadeAlpha = 1;
+  hitTween = o.GetFloat(15);
+  // The image: a plain file name in the folder slot 17 names.
+  std::string file = o.GetString(16);
+  std::string path =
+      file.empty() || !isSafeFileName(file) ? std::string() : graphicsDirFor(o.GetInt(17)) + file;
+  if (path != gfxPath) {
+    gfxPath = path;
+    gfx = {};
+    hitgfx = nullptr;
+    setGraphic();
+  }
+  text = o.GetString(18);
+  recalc_color(o.GetInt(19));
+  blend = o.GetString(20);
+  faction = o.GetInt(21);
+  minimap = o.GetInt(22);
+  iconable = o.GetInt(25);
+}
+
+Ref<Sprite> makeText(const std::string& text, int x, int y, int time) {
+  auto sprite = makeRef<Sprite>();
+  sprite->enterWorld(simWorld().spriteList);
+  sprite->initNetSprite("", 1, 0, 4);
+  sprite->text = text;
+  const Ref<ImageFont>& font = gameFonts.font24;
+  sprite->wid = font ? font->textWidth(text) : 0;
+  sprite->het = font ? font->height() : 0;
+  sprite->x = static_cast<float>(x - sprite->wid / 2);
+  sprite->y = static_cast<float>(y);
+  sprite->lifetimer = static_cast<float>(time);
+  sprite->movrot = 270;
+  sprite->speed = 25;
+  sprite->scale = 1;
+  return sprite;
+}
+
+VANTREL_SCRIPT_CLASS(Sprite, hostedEntity) {
+  script.field("gfx", &Sprite::gfx);
+  script.field("gfxPath", &Sprite::gfxPath);
+  script.field("hitgfx", &Sprite::hitgfx);
+  script.field("layer", &Sprite::layer);
+  script.field("netObject", &Sprite::netObject);
+  script.field("animated", &Sprite::animated);
+  script.field("frameoffset", &Sprite::frameoffset);
+  script.field("colorTarget", &Sprite::colorTarget);
+  script.field("distShade", &Sprite::distShade);
+  script.field("accel", &Sprite::accel);
+  script.field("distSpeed", &Sprite::distSpeed);
+  script.field("alphaSpeed", &Sprite::alphaSpeed);
+  script.field("scaleSpeed", &Sprite::scaleSpeed);
+  script.field("flicker", &Sprite::flicker);
+  script.field("lifetimer", &Sprite::lifetimer);
+  script.method("init", &Sprite::init);
+  script.method("cleanUpNetObject", &Sprite::cleanUpNetObject);
+  script.method("syncToNetObject", &Sprite::syncToNetObject);
+  script.method("setGraphic", &Sprite::setGraphic);
+  script.method("recalc_color", &Sprite::recalc_color);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Everything in a battle that is only seen, never collided with: floating
+// texts, scripted decorations and the mirrors through which every instance
+// draws the replicated world. A sprite lives on one of the nine drawing
+// layers; its look drifts over its life (speed, scale, depth, opacity) and it
+// fades out before its life timer runs out. A mirror copies its look from its
+// replicated object each frame and leaves when that object closes. (Particles
+// follow the same rules but live in compact arrays: sim/particle_layers.h.)
+
+#include <array>
+#include <string>
+
+#include "platform/image.h"
+#include "session/tg_net_object.h"
+#include "shell/object.h"
+#include "shell/ref_list.h"
+#include "sim/hosted_entity.h"
+
+class Sprite : public hostedEntity {
+ public:
+  Sprite();
+  ~Sprite() override;
+
+  // Class, image, a random animation phase, no physics or collisions, and a
+  // place on its drawing layer (once).
+  void init();
+  // A mirror whose replicated object closed removes itself.
+  void cleanUpNetObject();
+  // A mirror copies the visible state of its replicated object.
+  void syncToNetObject();
+  // Loads `gfxPath` (when the file exists) and its hit image; sets wid and het.
+  void setGraphic();
+  // Switches to colour variant c (-1: the wanted one) of the image.
+  void recalc_color(int c);
+
+  void setClass() override;
+  // Moves, drifts its look and counts its life down (death at its end).
+  void update() override;
+  void death() override;
+  // Leaves the world list, the drawing layer and the network.
+  void remove() override;
+
+  // True while the sprite is on a drawing layer.
+  bool onLayer() const { return layerLink_ != nullptr; }
+  // The identity of the replicated object a mirror shows; 0 for other sprites.
+  int mirrorIdentity() const;
+
+  std::array<Ref<Image>, 2> gfx;
+  std::string gfxPath;
+  Ref<Image> hitgfx;
+  int layer = 2;
+  Ref<TGNetObject> netObject;
+  int animated = 0;
+  int frameoffset = 0;
+  int colorTarget = 0;
+  int distShade = 0;
+  float accel = 0;
+  float distSpeed = 0;
+  float alphaSpeed = 0;
+  float scaleSpeed = 0;
+  int flicker = 0;
+  float lifetimer = 0;
+
+ private:
+  RefList<Sprite>::Link* layerLink_ = nullptr;
+  RefList<Sprite>* layerList_ = nullptr;
+  bool synced_ = false;  // a mirror has copied its position at least once
+};
+
+// A floating text: rises 25 pixels per second for `time` milliseconds on layer 4.
+Ref<Sprite> makeText(const std::string& text, int x, int y, int time);
