@@ -17,9 +17,37 @@ bool acceptableSize(int width, int height) {
          static_cast<std::int64_t>(width) * height <= Pixmap::maxPixels;
 }
 
+// The game's pictures are PNG files. Only the PNG decoder ever sees them, and
+// only once the header's size passes our limits, so a hostile or broken file
+// can neither reach another decoder nor make the decoder allocate gigabytes.
+bool isAcceptablePng(SDL_RWops* source) {
+  static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::uint8_t header[24] = {};
+  Sint64 start = SDL_RWtell(source);
+  std::size_t got = SDL_RWread(source, header, 1, sizeof header);
+  SDL_RWseek(source, start, RW_SEEK_SET);
+  if (got != sizeof header || std::memcmp(header, signature, sizeof signature) != 0 ||
+      std::memcmp(header + 12, "IHDR", 4) != 0)
+    return false;
+  auto bigEndian = [&](int at) {
+    return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
+           (std::uint32_t{header[at + 2]} << 8) | std::uint32_t{header[at + 3]};
+  };
+  std::uint32_t width = bigEndian(16);
+  std::uint32_t height = bigEndian(20);
+  return width <= static_cast<std::uint32_t>(Pixmap::maxSide) &&
+         height <= static_cast<std::uint32_t>(Pixmap::maxSide) &&
+         acceptableSize(static_cast<int>(width), static_cast<int>(height));
+}
+
 std::optional<LoadedPicture> pictureFromRwops(SDL_RWops* source) {
   if (!source) return std::nullopt;
-  SDL_Surface* loaded = IMG_Load_RW(source, 1);
+  if (!isAcceptablePng(source)) {
+    SDL_RWclose(source);
+    return std::nullopt;
+  }
+  SDL_Surface* loaded = IMG_LoadPNG_RW(source);
+  SDL_RWclose(source);
   if (!loaded) return std::nullopt;
   LoadedPicture picture;
   picture.hadAlpha = SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || loaded->format->palette;

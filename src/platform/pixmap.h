@@ -59,7 +59,7 @@ struct LoadedPicture {
   bool hadAlpha = true;
 };
 
-// Reads a PNG (or any format the image library knows) from a file. Nothing
+// Reads a PNG picture from a file (other formats are refused). Nothing
 // when the file is missing, unreadable, corrupt or larger than the limits.
 std::optional<LoadedPicture> loadPicture(const std::string& path);
 // The same from bytes already in memory.

@@ -181,6 +181,13 @@ TEST(Pixmaps, PngRoundTripAndFrameGrid) {
   EXPECT_FALSE(Image::load(path)) << "missing file";
   EXPECT_FALSE(Image::loadFromBytes("\x89PNG\r\n\x1a\n garbage")) << "corrupt bytes";
   EXPECT_FALSE(Image::create(0, 5));
+
+  // Only PNG is read, and a header claiming a giant picture is refused before decoding.
+  std::string header = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) +
+                       std::string("\x00\x01\x00\x00\x00\x01\x00\x00", 8) + std::string(64, '\0');
+  EXPECT_FALSE(Image::loadFromBytes(header)) << "65536 x 65536 claimed";
+  EXPECT_FALSE(Image::loadFromBytes(std::string("gimp xcf file\0", 14) + std::string(64, '\xff')))
+      << "not a PNG";
 }
 
 }  // namespace
