@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/image.h"
+#include "platform/sound.h"
 #include "shell/files.h"
 
 namespace {
@@ -41,6 +43,43 @@ TEST(Generators, RebuildTheCommittedContentByteForByte) {
     EXPECT_TRUE(fresh == committed) << file << " differs from what the generators make now";
   }
   fs::remove_all(out);
+}
+
+}  // namespace
+
+namespace {
+
+// What the game loads from the generated content: every picture reads, every
+// sound decodes, and the pieces named by the start-up and the cursor are there.
+TEST(GeneratedContent, EveryImageLoadsAndEverySoundDecodes) {
+  const std::string data = VANTREL_DATA_DIR;
+  int pictures = 0, sounds = 0, music = 0;
+  for (const char* folder : {"/gfx/hudGraphics/", "/gfx/effectGraphics/"})
+    for (const std::string& name : listDirectory(data + folder)) {
+      if (name.size() < 4 || name.substr(name.size() - 4) != ".png") continue;
+      EXPECT_TRUE(Image::load(data + folder + name)) << name;
+      ++pictures;
+    }
+  for (const std::string& name : listDirectory(data + "/sfx/")) {
+    std::optional<std::string> bytes = readFileBytes(data + "/sfx/" + name);
+    ASSERT_TRUE(bytes) << name;
+    bool looping = name.rfind("music_", 0) == 0;
+    Ref<Sound> sound = decodeSound(*bytes, looping);
+    EXPECT_TRUE(sound) << name;
+    ++sounds;
+    if (looping && name.size() > 4 && name.substr(name.size() - 4) == ".ogg") ++music;
+  }
+  EXPECT_GT(pictures, 10);
+  EXPECT_GT(sounds, 10);
+  EXPECT_GE(music, 1) << "at least one looping Ogg Vorbis track";
+
+  Ref<Image> cursor = Image::loadFrames(data + "/gfx/hudGraphics/cursor.png", 14, 20, 2);
+  ASSERT_TRUE(cursor);
+  EXPECT_EQ(cursor->frameCount(), 2);
+  EXPECT_EQ(cursor->width(), 14);
+  EXPECT_EQ(cursor->height(), 20);
+  for (const char* logo : {"intro_quoldane.png", "intro_marvishen.png", "intro_tobrefell.png"})
+    EXPECT_TRUE(Image::load(data + "/gfx/hudGraphics/" + logo)) << logo;
 }
 
 }  // namespace
