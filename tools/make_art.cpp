@@ -338,6 +338,7 @@ const std::vector<ArtEntry>& artTable() {
   static const std::vector<ArtEntry> table = {
       {"hudGraphics", "cursor.png", 14, 20, 2, cursorArrow()},
       {"hudGraphics", "panel.png", 64, 64, 1, panel()},
+      {"hudGraphics", "dialoguebox.png", 300, 56, 1, panel()},
       {"hudGraphics", "button.png", 128, 32, 3, button()},
       {"hudGraphics", "lamp.png", 12, 12, 4, lamp()},
       {"hudGraphics", "icon_gun.png", 32, 32, 1, icon(gunMark())},

@@ -1,6 +1,5 @@
 #include "sim/frame_clock.h"
 
-#include "script/timer_frame_time.h"
 #include "shell/frame_timing.h"
 
 // Before the first frame the timing values are still 0: a frame then counts
@@ -25,10 +24,8 @@ void setSimTimeRate(double rate) {
   t.timeRate = static_cast<float>(rate);
   t.frameMs = t.msPerFrame * t.timeRate;
   t.frameScale = t.timeRate;
-  setTimerFrameMs(t.frameMs);
 }
 
 void advanceSimFrame() {
   updateFrameTiming();
-  setTimerFrameMs(frameTiming.frameMs);
 }

@@ -2,7 +2,7 @@
 // The one place the simulation reads frame timing from: the game milliseconds
 // of the current frame, its scale, the game speed and the nominal period.
 // Everything in sim/ and stage/ goes through these; they read and write the
-// shell's frame timing (and keep the stage timers' count-down in step).
+// shell's frame timing, which the script timers count down by too.
 
 // Game milliseconds of the current frame (the nominal period times the game speed).
 double simFrameMs();
