@@ -31,24 +31,33 @@ struct ProcessEnded : std::runtime_error {
   int code;
 };
 
+// Fresh input, timing, key names and bindings under a manual clock, then an
+// 800 x 600 software-rendered window: hidden, or shown for real-window tests.
+// Empty on success, else why the window did not open.
+inline std::string openTestScreen(bool hidden) {
+  useManualClock(0);
+  resetInput();
+  resetDisplaySettings();
+  resetFrameTiming();
+  fillKeyNames();
+  resetBindingsToDefaults();
+  aimMode() = aimModeMouse;
+  setHeadlessDisplay(hidden);
+  GraphicsMode wanted;
+  wanted.width = 800;
+  wanted.height = 600;
+  wanted.backend = RenderBackend::Software;
+  std::string error;
+  if (!openGraphicsMode(wanted, &error)) return error.empty() ? "the window did not open" : error;
+  return "";
+}
+
 class HeadlessScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    useManualClock(0);
-    resetInput();
-    resetDisplaySettings();
-    resetFrameTiming();
-    resetInput();
-    fillKeyNames();
-    resetBindingsToDefaults();
-    aimMode() = aimModeMouse;
     setProcessEndHandler([](int code) { throw ProcessEnded(code); });
-    setHeadlessDisplay(true);
-    GraphicsMode wanted;
-    wanted.width = 800;
-    wanted.height = 600;
-    wanted.backend = RenderBackend::Software;
-    ASSERT_TRUE(openGraphicsMode(wanted).has_value());
+    std::string error = openTestScreen(true);
+    ASSERT_TRUE(error.empty()) << error;
     loadFonts();
     setTextFont(gameFonts.font24);
     setTheCursor(makeRef<Cursor>());

@@ -14,14 +14,10 @@
 #include <vector>
 
 #include "frontend/button.h"
-#include "platform/clock.h"
-#include "platform/graphics.h"
 #include "platform/input.h"
-#include "shell/binding_queries.h"
 #include "shell/cursor.h"
-#include "shell/display_settings.h"
 #include "shell/frame_timing.h"
-#include "shell/key_bindings.h"
+#include "support/headless_screen.h"
 
 namespace {
 
@@ -48,20 +44,8 @@ class RealWindowInput : public ::testing::Test {
     if (!display || !*display) GTEST_SKIP() << "no X display";
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
-    useManualClock(0);
-    resetInput();
-    resetDisplaySettings();
-    resetFrameTiming();
-    fillKeyNames();
-    resetBindingsToDefaults();
-    aimMode() = aimModeMouse;
-    setHeadlessDisplay(false);
-    GraphicsMode wanted;
-    wanted.width = 800;
-    wanted.height = 600;
-    wanted.backend = RenderBackend::Software;
-    std::string error;
-    ASSERT_TRUE(openGraphicsMode(wanted, &error).has_value()) << error;
+    std::string error = openTestScreen(false);
+    ASSERT_TRUE(error.empty()) << error;
     setTheCursor(makeRef<Cursor>());
     window_ = runCommand("timeout 10 xdotool search --sync --onlyvisible --name '^Vantrel$'");
     window_ = window_.substr(0, window_.find('\n'));
