@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/log.h"
 #include "shell/image_resources.h"
-#include "shell/log.h"
 #include "shell/paint_schemes.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
+#include "net/tg_net_host.h"
 #include "platform/memory_transport.h"
-#include "session/tg_net_host.h"
-#include "shell/log.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "shell/game_random.h"
+#include "base/game_random.h"
 #include "sim/particle_layers.h"
 
 namespace {

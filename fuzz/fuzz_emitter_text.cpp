@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "shell/files.h"
-#include "shell/log.h"
+#include "base/files.h"
+#include "base/log.h"
 #include "sim/emitter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/log.h"
+#include "base/packed_reader.h"
+#include "net/net_wire.h"
+#include "net/tg_net_host.h"
 #include "platform/memory_transport.h"
-#include "session/net_wire.h"
-#include "session/tg_net_host.h"
-#include "shell/log.h"
-#include "shell/packed_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/files.h"
+#include "base/log.h"
 #include "platform/clock.h"
 #include "shell/data_directories.h"
 #include "shell/display_settings.h"
-#include "shell/files.h"
 #include "shell/frame_timing.h"
 #include "shell/key_bindings.h"
-#include "shell/log.h"
 #include "shell/options_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/fatal_error.h"
 #include "script/lua_bridge.h"
 #include "script/lua_script.h"
 #include "script/named_timers.h"
 #include "script/obj_map.h"
 #include "script/script_index.h"
 #include "script/var_array.h"
-#include "shell/fatal_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text =

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
+#include "base/fatal_error.h"
+#include "base/files.h"
+#include "base/log.h"
 #include "platform/graphics.h"
 #include "script/script_api.h"
-#include "shell/fatal_error.h"
-#include "shell/files.h"
 #include "shell/launch_options.h"
-#include "shell/log.h"
-#include "shell/startup.h"
 
 namespace {
 // A fatal condition: logged, shown in a message box when a window exists.

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/log.h"
+#include "base/text_format.h"
 #include "platform/audio_output.h"
-#include "shell/log.h"
-#include "shell/text_format.h"
 
 namespace {
 

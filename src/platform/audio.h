@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/object.h"
 #include "platform/sound.h"
-#include "shell/object.h"
 
 class AudioOutput;
 

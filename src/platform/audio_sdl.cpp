@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "base/text_format.h"
 #include "platform/audio_output.h"
 #include "platform/software_mixer.h"
-#include "shell/text_format.h"
 
 namespace {
 

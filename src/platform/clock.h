@@ -3,7 +3,7 @@
 // Tests switch to a manual clock: it moves only when told to (or when a frame
 // timer "waits" on it), so timing is exact and nothing sleeps.
 
-#include "shell/object.h"
+#include "base/object.h"
 
 // Milliseconds since the program started (or the manual clock's reading).
 int millisecs();

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <utility>
 
+#include "base/log.h"
 #include "platform/image_font.h"
 #include "platform/render_context.h"
-#include "shell/log.h"
 
 namespace {
 

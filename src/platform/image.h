@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/object.h"
 #include "platform/pixmap.h"
-#include "shell/object.h"
 
 struct SDL_Texture;
 

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "shell/files.h"
+#include "base/files.h"
 
 Ref<ImageFont> ImageFont::load(const std::string& path, int pixelSize) {
   if (pixelSize < 1 || pixelSize > 1024 || !fileExists(path)) return nullptr;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/object.h"
 #include "platform/image.h"
-#include "shell/object.h"
 
 class ImageFont : public Object {
  public:

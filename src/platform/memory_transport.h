@@ -11,8 +11,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/object.h"
 #include "platform/net_transport.h"
-#include "shell/object.h"
 
 class MemoryTransport;
 

@@ -8,7 +8,7 @@
 #include <csetjmp>
 #include <cstring>
 
-#include "shell/files.h"
+#include "base/files.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "shell/packed_reader.h"
+#include "base/packed_reader.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/object.h"
+#include "base/object.h"
 
 class Sound : public Object {
  public:

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/object.h"
 #include "script/script_registry.h"
 #include "script/script_values.h"
-#include "shell/object.h"
 
 namespace {
 

@@ -91,7 +91,7 @@ int scriptEdge(lua_State* state, Body&& body);
 void noteFatalScriptError(const std::string& message);
 [[noreturn]] void raiseScriptErrorText(lua_State* state, const char* message, std::size_t length);
 
-#include "shell/fatal_error.h"
+#include "base/fatal_error.h"
 
 template <class Body>
 int scriptEdge(lua_State* state, Body&& body) {

@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/object.h"
+#include "base/object.h"
 
 // A value the game passes to a script function, converted by its run-time
 // type: nothing (nil), a number, a text, an object (its handle), or an array

@@ -1,8 +1,8 @@
 #include "script/named_timers.h"
 
+#include "base/game_random.h"
+#include "base/text_format.h"
 #include "script/script_class.h"
-#include "shell/game_random.h"
-#include "shell/text_format.h"
 
 VANTREL_SCRIPT_FUNCTIONS(namedTimers) {
   script.function("namedTimerCreate", &namedTimerCreate);

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "shell/object.h"
+#include "base/object.h"
 
 class ObjMap : public Object {
  public:

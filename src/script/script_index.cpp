@@ -1,8 +1,8 @@
 #include "script/script_index.h"
 
-#include "shell/fatal_error.h"
-#include "shell/files.h"
-#include "shell/log.h"
+#include "base/fatal_error.h"
+#include "base/files.h"
+#include "base/log.h"
 
 int scriptIndex::call(int slot, std::string_view function) {
   if (slot < 0 || slot >= slots) {

@@ -1,6 +1,6 @@
 #include "script/script_registry.h"
 
-#include "shell/object.h"
+#include "base/object.h"
 
 const ScriptMember* ScriptClass::findMember(const std::string& memberName) const {
   for (const ScriptClass* c = this; c; c = c->base)

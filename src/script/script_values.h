@@ -16,11 +16,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/numbers.h"
+#include "base/object.h"
+#include "base/ref_list.h"
 #include "script/lua_bridge.h"
 #include "script/script_type.h"
-#include "shell/numbers.h"
-#include "shell/object.h"
-#include "shell/ref_list.h"
 
 // The operations a container view needs; one static table per container type.
 struct ContainerViewOps {

@@ -1,8 +1,8 @@
 #include "script/timer.h"
 
+#include "base/numbers.h"
 #include "script/script_class.h"
 #include "script/timer_frame_time.h"
-#include "shell/numbers.h"
 
 VANTREL_SCRIPT_CLASS(Timer, Object) {
   script.field("name", &Timer::name);

@@ -1,7 +1,20 @@
 #include "script/timer_frame_time.h"
 
-#include "shell/frame_timing.h"
+namespace {
 
-double timerFrameMs() { return frameTiming.frameMs; }
+float nominalFrameMs = 1000.0f / 45.0f;
+float* frameMsSource = &nominalFrameMs;
 
-void setTimerFrameMs(double milliseconds) { frameTiming.frameMs = static_cast<float>(milliseconds); }
+}  // namespace
+
+double timerFrameMs() {
+  return *frameMsSource;
+}
+
+void setTimerFrameMs(double milliseconds) {
+  *frameMsSource = static_cast<float>(milliseconds);
+}
+
+void setTimerFrameMsSource(float* frameMs) {
+  frameMsSource = frameMs ? frameMs : &nominalFrameMs;
+}

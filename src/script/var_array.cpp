@@ -1,8 +1,8 @@
 #include "script/var_array.h"
 
+#include "base/fatal_error.h"
+#include "base/text_format.h"
 #include "script/script_class.h"
-#include "shell/fatal_error.h"
-#include "shell/text_format.h"
 
 VANTREL_SCRIPT_CLASS(VarArray, Object) {
   script.field("vars", &VarArray::vars);

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "shell/object.h"
+#include "base/object.h"
 
 class VarArray : public Object {
  public:

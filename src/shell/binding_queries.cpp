@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "base/text_format.h"
 #include "platform/input.h"
 #include "shell/key_bindings.h"
-#include "shell/text_format.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/log.h"
+#include "base/numbers.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
@@ -12,8 +14,6 @@
 #include "shell/data_directories.h"
 #include "shell/display_settings.h"
 #include "shell/image_resources.h"
-#include "shell/log.h"
-#include "shell/numbers.h"
 #include "shell/options_file.h"
 
 VANTREL_SCRIPT_CLASS(Cursor, Object) {

@@ -7,9 +7,9 @@
 
 #include <vector>
 
+#include "base/object.h"
+#include "base/ref_list.h"
 #include "script/timer.h"
-#include "shell/object.h"
-#include "shell/ref_list.h"
 
 class Image;
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "base/fatal_error.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/text_format.h"
 #include "platform/input.h"
 #include "shell/data_directories.h"
 #include "shell/display_settings.h"
-#include "shell/fatal_error.h"
-#include "shell/files.h"
 #include "shell/frame_timing.h"
-#include "shell/log.h"
-#include "shell/numbers.h"
-#include "shell/text_format.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
+#include "base/log.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "shell/display_settings.h"
 #include "shell/display_setup.h"
 #include "shell/frame_timing.h"
-#include "shell/log.h"
 
 namespace {
 ProcessEndHandler endHandler = nullptr;

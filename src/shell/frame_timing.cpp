@@ -3,17 +3,22 @@
 #include <cmath>
 #include <string>
 
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/text_format.h"
 #include "platform/input.h"
+#include "script/timer_frame_time.h"
 #include "shell/data_directories.h"
-#include "shell/log.h"
-#include "shell/numbers.h"
-#include "shell/text_format.h"
 
 FrameTiming frameTiming;
 
 namespace {
 constexpr int keyP = 80;
-}
+
+// Script timers count down by this frame's game milliseconds.
+[[maybe_unused]] const bool timersFollowFrames =
+    (setTimerFrameMsSource(&frameTiming.frameMs), true);
+}  // namespace
 
 void resetFrameTiming() {
   frameTiming = FrameTiming{};

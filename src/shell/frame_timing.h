@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "base/object.h"
 #include "platform/clock.h"
-#include "shell/object.h"
 
 struct FrameTiming {
   float logicHertz = 45;            // frames per second of the whole program

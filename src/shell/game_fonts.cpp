@@ -1,7 +1,7 @@
 #include "shell/game_fonts.h"
 
+#include "base/log.h"
 #include "shell/data_directories.h"
-#include "shell/log.h"
 
 GameFonts gameFonts;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/fatal_error.h"
-#include "shell/files.h"
-#include "shell/log.h"
-#include "shell/numbers.h"
+#include "base/fatal_error.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/numbers.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include <ctime>
 
+#include "base/fatal_error.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/text_format.h"
 #include "platform/clock.h"
 #include "shell/data_directories.h"
 #include "shell/display_settings.h"
-#include "shell/fatal_error.h"
-#include "shell/files.h"
 #include "shell/frame_timing.h"
 #include "shell/key_bindings.h"
-#include "shell/log.h"
-#include "shell/numbers.h"
-#include "shell/text_format.h"
 #include "shell/volume_settings.h"
 
 OptionValues optionValues;

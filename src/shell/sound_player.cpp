@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/approx_distance.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/text_format.h"
+#include "shell/camera.h"
 #include "shell/data_directories.h"
 #include "shell/display_settings.h"
-#include "shell/files.h"
 #include "shell/frame_timing.h"
-#include "shell/log.h"
-#include "shell/numbers.h"
-#include "shell/text_format.h"
 #include "shell/volume_settings.h"
-#include "sim/approx_distance.h"
-#include "stage/camera.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/game_random.h"
 #include "platform/audio.h"
-#include "shell/game_random.h"
 
 struct SoundState {
   // Loaded sounds by name relative to sfxDir; failures are not kept.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "session/tg_net_object.h"
-#include "shell/log.h"
-#include "sim/frame_clock.h"
+#include "base/log.h"
+#include "net/tg_net_object.h"
+#include "shell/frame_clock.h"
 #include "sim/sprite.h"
 
 EffectsState& effects() {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/object.h"
-#include "shell/ref_list.h"
+#include "base/object.h"
+#include "base/ref_list.h"
 #include "sim/emitter.h"
 #include "sim/particle_layers.h"
 

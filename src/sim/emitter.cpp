@@ -5,23 +5,23 @@
 
 #include <fmt/format.h>
 
+#include "base/degrees.h"
+#include "base/files.h"
+#include "base/game_random.h"
+#include "base/log.h"
+#include "base/numbers.h"
 #include "script/lua_bridge.h"
 #include "script/script_class.h"
 #include "script/script_index.h"
+#include "shell/camera.h"
 #include "shell/data_directories.h"
-#include "shell/files.h"
+#include "shell/frame_clock.h"
 #include "shell/frame_timing.h"
-#include "shell/game_random.h"
-#include "shell/log.h"
-#include "shell/numbers.h"
-#include "sim/degrees.h"
 #include "sim/effects.h"
 #include "sim/entity.h"
-#include "sim/frame_clock.h"
 #include "sim/gertrude.h"
 #include "sim/hosted_entity.h"
 #include "sim/sprite.h"
-#include "stage/camera.h"
 
 namespace {
 

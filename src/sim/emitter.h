@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/object.h"
+#include "base/object.h"
 
 class Gertrude;
 class Sprite;

@@ -2,10 +2,10 @@
 // fixed order and read back from the end toward the start.
 #include <fmt/format.h>
 
-#include "shell/files.h"
-#include "shell/log.h"
-#include "shell/numbers.h"
-#include "shell/text_format.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/text_format.h"
 #include "sim/emitter.h"
 
 namespace {

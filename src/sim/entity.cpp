@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "base/approx_distance.h"
+#include "base/degrees.h"
+#include "base/fatal_error.h"
+#include "base/numbers.h"
 #include "script/script_class.h"
-#include "shell/fatal_error.h"
-#include "shell/numbers.h"
-#include "sim/approx_distance.h"
-#include "sim/degrees.h"
-#include "sim/frame_clock.h"
+#include "shell/frame_clock.h"
 
 namespace {
 

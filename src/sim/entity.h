@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/object.h"
-#include "shell/ref_list.h"
+#include "base/object.h"
+#include "base/ref_list.h"
 #include "sim/force.h"
 #include "sim/gertrude.h"
 

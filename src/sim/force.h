@@ -2,7 +2,7 @@
 // One force queued on an entity (or on a ship's placeholder) until the next
 // physics step: a magnitude `F` along `angle` degrees.
 
-#include "shell/object.h"
+#include "base/object.h"
 
 class Force : public Object {
  public:

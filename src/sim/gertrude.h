@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "shell/object.h"
-#include "shell/ref_list.h"
+#include "base/object.h"
+#include "base/ref_list.h"
 #include "sim/force.h"
 
 class Gertrude : public Object {

@@ -1,21 +1,20 @@
 #include "sim/gravity_well.h"
 
+#include "base/approx_distance.h"
+#include "base/degrees.h"
+#include "base/game_random.h"
+#include "base/numbers.h"
 #include "script/lua_bridge.h"
 #include "script/script_class.h"
+#include "shell/frame_clock.h"
 #include "shell/frame_timing.h"
-#include "shell/game_random.h"
-#include "shell/numbers.h"
-#include "sim/approx_distance.h"
-#include "sim/degrees.h"
 #include "sim/effect_sounds.h"
 #include "sim/emitter.h"
-#include "sim/frame_clock.h"
 #include "sim/gertrude.h"
 #include "sim/gravity_well_pull.h"
 #include "sim/hosted_entity.h"
 #include "sim/ship_parts.h"
 #include "sim/world_lists.h"
-#include "stage/stage_hooks.h"
 
 namespace {
 
@@ -139,18 +138,6 @@ void gravityWellContact(GravityWell& well, Entity& e) {
     blinkAt(e.x, e.y);
   }
 }
-
-namespace {
-
-[[maybe_unused]] const bool wellHookInstalled = [] {
-  stageHooks().gravityWellContact = [](Entity& well, Entity& other) {
-    if (auto* gravityWell = dynamic_cast<GravityWell*>(&well))
-      gravityWellContact(*gravityWell, other);
-  };
-  return true;
-}();
-
-}  // namespace
 
 VANTREL_SCRIPT_CLASS(GravityWell, Entity) {
   script.field("range", &GravityWell::range);

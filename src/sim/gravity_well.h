@@ -6,7 +6,7 @@
 // collision dispatcher calls `gravityWellContact` for everything its box
 // touches.
 
-#include "shell/object.h"
+#include "base/object.h"
 #include "sim/entity.h"
 
 class Gertrude;

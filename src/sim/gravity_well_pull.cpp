@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 float gravityWellStrength(float range, float force, float distance) {
   double base =

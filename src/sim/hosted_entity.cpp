@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "base/files.h"
+#include "net/net_session_state.h"
 #include "script/script_class.h"
-#include "session/net_session_state.h"
-#include "shell/files.h"
 #include "shell/frame_timing.h"
 #include "shell/image_resources.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "session/tg_net_object.h"
+#include "net/tg_net_object.h"
 #include "sim/entity.h"
 
 class hostedEntity : public Entity {

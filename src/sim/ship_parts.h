@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/object.h"
+#include "base/object.h"
 
 class Entity;
 class Level;

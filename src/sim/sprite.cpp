@@ -5,17 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "base/degrees.h"
+#include "base/files.h"
+#include "base/game_random.h"
+#include "base/numbers.h"
 #include "script/script_class.h"
-#include "shell/files.h"
+#include "shell/frame_clock.h"
 #include "shell/frame_timing.h"
 #include "shell/game_fonts.h"
-#include "shell/game_random.h"
 #include "shell/image_resources.h"
-#include "shell/numbers.h"
 #include "shell/paint_schemes.h"
-#include "sim/degrees.h"
 #include "sim/effects.h"
-#include "sim/frame_clock.h"
 #include "sim/sprite_look.h"
 #include "sim/world_lists.h"
 

@@ -10,10 +10,10 @@
 #include <array>
 #include <string>
 
+#include "base/object.h"
+#include "base/ref_list.h"
+#include "net/tg_net_object.h"
 #include "platform/image.h"
-#include "session/tg_net_object.h"
-#include "shell/object.h"
-#include "shell/ref_list.h"
 #include "sim/hosted_entity.h"
 
 class Sprite : public hostedEntity {

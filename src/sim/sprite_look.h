@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 // The fade starts this many milliseconds before the end of a sprite's life.
 constexpr float spriteFadeMs = 350.0f;

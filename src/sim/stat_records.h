@@ -5,8 +5,8 @@
 
 #include <span>
 
-#include "shell/object.h"
-#include "shell/ref_list.h"
+#include "base/object.h"
+#include "base/ref_list.h"
 
 class StatBase : public Object {
  public:

@@ -1,9 +1,9 @@
 #include "stage/battle_harness.h"
 
-#include "shell/game_random.h"
-#include "shell/log.h"
-#include "shell/text_format.h"
-#include "sim/frame_clock.h"
+#include "base/game_random.h"
+#include "base/log.h"
+#include "base/text_format.h"
+#include "shell/frame_clock.h"
 #include "sim/world_lists.h"
 #include "stage/stage_hooks.h"
 #include "stage/world_step.h"

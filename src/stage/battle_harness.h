@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/object.h"
+#include "base/object.h"
 #include "sim/entity.h"
 #include "stage/level.h"
 

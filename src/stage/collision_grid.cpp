@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 int CollisionGrid::cellOf(double coordinate) {
   return toIntSaturating(toIntSaturating(coordinate / cellSize) + static_cast<double>(centreCell));

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/object.h"
+#include "base/object.h"
 #include "sim/entity.h"
 
 class CollisionGrid {

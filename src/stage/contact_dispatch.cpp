@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/numbers.h"
-#include "sim/approx_distance.h"
-#include "sim/degrees.h"
+#include "base/approx_distance.h"
+#include "base/degrees.h"
+#include "base/numbers.h"
 #include "stage/faction_table.h"
 #include "stage/stage_hooks.h"
 

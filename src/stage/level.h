@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/object.h"
+#include "base/ref_list.h"
 #include "script/lua_script.h"
 #include "script/timer.h"
 #include "script/var_array.h"
-#include "shell/object.h"
-#include "shell/ref_list.h"
 #include "sim/entity.h"
 #include "stage/collision_grid.h"
 #include "stage/map_file.h"
@@ -105,25 +105,29 @@ class Level : public Object {
   void waypoint_setbeacon(int n, int beacon);
   // Number of filled waypoint slots.
   int waypoint_count();
-  // Each frame: tiles recount their ships and run "updateHost"; waypoints set `on` and add their beacons.
+  // Each frame: tiles recount their ships and run "updateHost"; waypoints set `on` and add their
+  // beacons.
   void updateTerrainTiles();
   void updateWaypointFlags(std::string& beaconText);
   // The tile slot of the stage map at (col, row), 0..99 each.
   Ref<Terrain>& terrainCell(int col, int row);
 
-  // ---- Effects, wells and warp-ins (sim/level_effects.cpp) ----
+  // ---- Effects, wells and warp-ins (level_effects.cpp) ----
   // A new emitter of the effect at (x, y), not kept locally (bound as "emitter").
   Ref<Emitter> createEmitter(const std::string& name, int x, int y);
   // A floating text (makeText).
   Ref<Sprite> createText(const std::string& text, int x, int y, int time);
   // A scripted sprite in the world, mirrored to every player (bound as "sprite").
-  Ref<Sprite> createSprite(const std::string& gfx, int x, int y, int layer, int animated, int gfxDir);
+  Ref<Sprite> createSprite(const std::string& gfx, int x, int y, int layer, int animated,
+                           int gfxDir);
   // A new gravity well (bound as "well").
-  Ref<GravityWell> makeGravityWell(int x, int y, int range, float force, int direction, int lifetime);
+  Ref<GravityWell> makeGravityWell(int x, int y, int range, float force, int direction,
+                                   int lifetime);
   // Builds a ship and brings it in at (x, y), at once (time <= 0) or through a warp carrier.
-  Ref<Entity> warpShip(const std::string& chassis, const std::string& config, int x, int y, int faction,
-                       const std::string& behavior, int time);
-  // Brings a built ship in at (x, y) after `time` ms inside a carrier; the carrier, or null when placed at once.
+  Ref<Entity> warpShip(const std::string& chassis, const std::string& config, int x, int y,
+                       int faction, const std::string& behavior, int time);
+  // Brings a built ship in at (x, y) after `time` ms inside a carrier; the carrier, or null when
+  // placed at once.
   Ref<Entity> warpThisShip(Entity* ship, int x, int y, int time);
 
   // The grid the world step fills and empties each frame.

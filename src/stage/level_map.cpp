@@ -4,16 +4,16 @@
 
 #include <fmt/format.h>
 
+#include "base/fatal_error.h"
+#include "base/files.h"
+#include "base/game_random.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/text_format.h"
 #include "script/lua_bridge.h"
 #include "script/script_class.h"
 #include "script/script_index.h"
 #include "shell/data_directories.h"
-#include "shell/fatal_error.h"
-#include "shell/files.h"
-#include "shell/game_random.h"
-#include "shell/log.h"
-#include "shell/numbers.h"
-#include "shell/text_format.h"
 #include "sim/world_lists.h"
 #include "stage/level.h"
 #include "stage/map_file.h"

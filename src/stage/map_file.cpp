@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "shell/files.h"
-#include "shell/log.h"
-#include "shell/packed_reader.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/packed_reader.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "shell/object.h"
+#include "base/object.h"
 #include "stage/map_file.h"
 
 class Entity;

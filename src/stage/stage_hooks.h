@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/object.h"
+#include "base/object.h"
 
 class Entity;
 class Level;

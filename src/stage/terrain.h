@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "base/object.h"
+#include "base/ref_list.h"
 #include "script/timer.h"
 #include "script/var_array.h"
-#include "shell/object.h"
-#include "shell/ref_list.h"
 #include "sim/entity.h"
 
 // Side of a tile in pixels, and the column (or row) whose tile starts at 0.

@@ -4,7 +4,7 @@
 // (`playerProx`, a radius in tiles) whose result is `on`. The stage holds 64
 // waypoint slots.
 
-#include "shell/object.h"
+#include "base/object.h"
 
 class Waypoint : public Object {
  public:

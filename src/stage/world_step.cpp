@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "base/log.h"
+#include "base/numbers.h"
+#include "net/net_session_state.h"
 #include "platform/input.h"
-#include "session/net_session_state.h"
-#include "shell/log.h"
-#include "shell/numbers.h"
-#include "sim/frame_clock.h"
+#include "shell/frame_clock.h"
 #include "sim/hosted_entity.h"
 #include "sim/world_lists.h"
 #include "stage/collision_grid.h"

@@ -6,10 +6,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/log.h"
 #include "script/script_class.h"
 #include "script/timer.h"
 #include "script_test_support.h"
-#include "shell/log.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // VarArray, ObjMap, Timer and the named-timer operations, from C++ and from scripts.
+#include "base/game_random.h"
 #include "script/named_timers.h"
 #include "script/obj_map.h"
 #include "script/script_class.h"
 #include "script/timer_frame_time.h"
 #include "script/var_array.h"
 #include "script_test_support.h"
-#include "shell/game_random.h"
 
 namespace {
 

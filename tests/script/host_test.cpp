@@ -1,9 +1,9 @@
 // The script host: the text rule, the slot tables and their failures, and
 // scripts shared by every object of one name.
+#include "base/log.h"
 #include "script/script_class.h"
 #include "script/var_array.h"
 #include "script_test_support.h"
-#include "shell/log.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include <unistd.h>
 
+#include "base/files.h"
 #include "script/lua_bridge.h"
 #include "script/lua_script.h"
 #include "script/script_index.h"
-#include "shell/files.h"
 
 class ScriptTest : public ::testing::Test {
  protected:

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "audio_test_support.h"
+#include "base/files.h"
+#include "base/log.h"
 #include "platform/audio.h"
 #include "platform/software_mixer.h"
 #include "platform/sound.h"
-#include "shell/files.h"
-#include "shell/log.h"
 
 namespace {
 

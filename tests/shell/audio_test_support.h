@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/packed_reader.h"
+#include "base/packed_reader.h"
 
 // A 16-bit PCM WAV file holding `samples` (interleaved when stereo).
 inline std::string makeWav(const std::vector<std::int16_t>& samples, int channels = 1,

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/log.h"
+#include "base/log.h"
 #include "support/headless_screen.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "base/log.h"
+#include "net/tg_net_host.h"
 #include "platform/memory_transport.h"
-#include "session/tg_net_host.h"
-#include "shell/control.h"
-#include "shell/log.h"
+#include "shell/camera.h"
+#include "sim/control.h"
 #include "sim/gertrude.h"
-#include "stage/camera.h"
 #include "support/headless_screen.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <limits>
 
-#include "shell/files.h"
-#include "shell/numbers.h"
-#include "shell/packed_reader.h"
-#include "shell/ref_list.h"
-#include "shell/text_format.h"
+#include "base/files.h"
+#include "base/numbers.h"
+#include "base/packed_reader.h"
+#include "base/ref_list.h"
+#include "base/text_format.h"
 
 namespace {
 

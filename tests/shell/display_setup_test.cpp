@@ -1,8 +1,8 @@
 #include <cstdlib>
 
+#include "base/fatal_error.h"
 #include "platform/graphics.h"
 #include "shell/display_setup.h"
-#include "shell/fatal_error.h"
 #include "shell/frame_loop.h"
 #include "shell_fixture.h"
 

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "shell/fatal_error.h"
-#include "shell/files.h"
+#include "base/fatal_error.h"
+#include "base/files.h"
+#include "base/log.h"
 #include "shell/image_resources.h"
-#include "shell/log.h"
 #include "shell/paint_schemes.h"
 
 namespace {

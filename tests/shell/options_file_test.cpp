@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "shell/fatal_error.h"
+#include "base/fatal_error.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -151,7 +151,8 @@ TEST_F(OptionsFile, UnwritableFileIsRetriedTenTimesThenFatalAndTheOldFileSurvive
   writeOptions("fullscreen 0\n");
   // A directory where the whole-file writer puts its temporary file: every
   // attempt to write fails, even for root.
-  std::filesystem::create_directory(dataDirectories.optionsPath + ".tmp" + std::to_string(::getpid()));
+  std::filesystem::create_directory(dataDirectories.optionsPath + ".tmp" +
+                                    std::to_string(::getpid()));
   int before = millisecs();
   EXPECT_THROW(
       {

@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <string>
 
+#include "base/files.h"
+#include "base/log.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "shell/data_directories.h"
 #include "shell/display_settings.h"
-#include "shell/files.h"
 #include "shell/frame_timing.h"
 #include "shell/key_bindings.h"
-#include "shell/log.h"
 #include "shell/options_file.h"
 #include "shell/volume_settings.h"
 

@@ -6,15 +6,15 @@
 #include <filesystem>
 
 #include "audio_test_support.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "shell/camera.h"
 #include "shell/data_directories.h"
 #include "shell/display_settings.h"
-#include "shell/files.h"
 #include "shell/frame_timing.h"
-#include "shell/log.h"
 #include "shell/music_player.h"
 #include "shell/sound_player.h"
 #include "shell/volume_settings.h"
-#include "stage/camera.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "shell/log.h"
+#include "base/log.h"
+#include "shell/frame_clock.h"
 #include "sim/effects.h"
 #include "sim/emitter.h"
-#include "sim/frame_clock.h"
 #include "stage/world_fixture.h"
 
 namespace {

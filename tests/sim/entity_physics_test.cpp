@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "shell/fatal_error.h"
-#include "sim/approx_distance.h"
+#include "base/approx_distance.h"
+#include "base/fatal_error.h"
+#include "shell/frame_clock.h"
 #include "sim/entity.h"
-#include "sim/frame_clock.h"
 #include "sim/stat_records.h"
 #include "sim/world_lists.h"
 

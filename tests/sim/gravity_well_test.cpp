@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/log.h"
+#include "base/log.h"
 #include "sim/effects.h"
 #include "sim/gertrude.h"
 #include "sim/gravity_well.h"

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/log.h"
+#include "net/net_session_state.h"
 #include "platform/memory_transport.h"
-#include "session/net_session_state.h"
 #include "shell/data_directories.h"
-#include "shell/log.h"
 #include "sim/hosted_entity.h"
 #include "sim/world_lists.h"
 #include "stage/world_step.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
+#include "base/log.h"
+#include "net/net_session_state.h"
+#include "net/tg_net_host.h"
 #include "platform/memory_transport.h"
-#include "session/net_session_state.h"
-#include "session/tg_net_host.h"
-#include "shell/log.h"
 #include "sim/effects.h"
 #include "sim/emitter.h"
 #include "sim/sprite.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stage/camera.h"
+#include "shell/camera.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <set>
 #include <utility>
 
-#include "shell/game_random.h"
-#include "shell/log.h"
-#include "sim/approx_distance.h"
+#include "base/approx_distance.h"
+#include "base/game_random.h"
+#include "base/log.h"
 #include "sim/world_lists.h"
 #include "stage/contact_dispatch.h"
 #include "stage/faction_table.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "shell/fatal_error.h"
-#include "shell/log.h"
+#include "base/fatal_error.h"
+#include "base/log.h"
 #include "stage/map_file.h"
 #include "stage/map_ship_maker.h"
 #include "stage/world_fixture.h"

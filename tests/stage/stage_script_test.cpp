@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "base/log.h"
 #include "script/lua_bridge.h"
 #include "script/named_timers.h"
-#include "shell/log.h"
-#include "sim/frame_clock.h"
+#include "shell/frame_clock.h"
 #include "sim/world_lists.h"
 #include "stage/battle_harness.h"
 #include "stage/faction_table.h"

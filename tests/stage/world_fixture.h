@@ -10,12 +10,12 @@
 
 #include <unistd.h>
 
+#include "base/files.h"
+#include "base/game_random.h"
 #include "script/lua_bridge.h"
 #include "script/script_index.h"
 #include "shell/data_directories.h"
-#include "shell/files.h"
 #include "shell/frame_timing.h"
-#include "shell/game_random.h"
 #include "sim/effects.h"
 #include "sim/world_lists.h"
 #include "stage/level.h"

@@ -10,8 +10,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "frontend/modal_frame.h"
-#include "frontend/ui_drawing.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/image_font.h"
@@ -24,6 +22,8 @@
 #include "shell/frame_timing.h"
 #include "shell/game_fonts.h"
 #include "shell/key_bindings.h"
+#include "ui/modal_frame.h"
+#include "ui/ui_drawing.h"
 
 struct ProcessEnded : std::runtime_error {
   explicit ProcessEnded(int exitCode)

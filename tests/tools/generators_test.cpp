@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "base/files.h"
 #include "platform/image.h"
 #include "platform/sound.h"
-#include "shell/files.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "frontend/button.h"
 #include "platform/input.h"
 #include "shell/cursor.h"
 #include "shell/frame_timing.h"
 #include "support/headless_screen.h"
+#include "ui/button.h"
 
 namespace {
 

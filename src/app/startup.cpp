@@ -1,0 +1,92 @@
+#include "app/startup.h"
+
+#include "base/files.h"
+#include "base/game_random.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "shell/cursor.h"
+#include "shell/data_directories.h"
+#include "shell/display_settings.h"
+#include "shell/display_setup.h"
+#include "shell/frame_loop.h"
+#include "shell/frame_timing.h"
+#include "shell/game_fonts.h"
+#include "shell/image_resources.h"
+#include "shell/key_bindings.h"
+#include "shell/launch_options.h"
+#include "shell/music_player.h"
+#include "shell/options_file.h"
+#include "shell/sound_player.h"
+#include "stage/faction_table.h"
+#include "ui/shows.h"
+#include "ui/ui_drawing.h"
+
+int runGame() {
+  setHeadlessDisplay(launchOptions.headless);
+  setFrameTimersFast(launchOptions.fast);
+  setFrameLimit(launchOptions.frames);
+
+  // 1. The process-wide values: directory table, the 45 Hz frame timer, the fonts.
+  setDataDirectories(currentDirectory());
+  resetFrameTiming();
+  loadGameFonts();
+  // 1. (cont.) The script slot tables wait for the script host.
+
+  // 2. The window title.
+  setWindowTitle("Vantrel");
+
+  // 3. The key-name table, then the default bindings.
+  fillKeyNames();
+  resetBindingsToDefaults();
+
+  // 4. The options file (may divert the log and write its header).
+  readOptions();
+
+  // 5. The drawing back end and the display.
+  setupDisplay();
+
+  // 6. Audio: choose the output; the volumes read by the players came with the options.
+  selectAudioDriver();
+
+  // 7. The random generator: --seed, else the millisecond clock.
+  gameRandom().seed(launchOptions.seed ? *launchOptions.seed
+                                       : static_cast<std::uint64_t>(millisecs()));
+
+  // 8. Images loaded from now on are drawn centred on their position.
+  setAutoMidHandle(true);
+
+  // 9. Full screen with the game's own pointer: hide the system one.
+  if (displaySettings.fullscreen == 1 && displaySettings.hideSystemCursor == 1)
+    showSystemPointer(false);
+
+  // 10. Every faction neutral to the others and allied to itself, no friendly fire.
+  initFactionTable(0);
+
+  // 11. Loading component scripts, chassis scripts and pilots waits for components, chassis and
+  // pilots.
+  // 12. The one Cursor. Widgets draw their text in font24 unless told otherwise.
+  setTextFont(gameFonts.font24);
+  setTheCursor(makeRef<Cursor>());
+  theCursor().init();
+
+  // 13. The intro logos (loading the music meanwhile). The intro cutscene,
+  // played when the logos were not skipped, waits for cutscenes.
+  std::vector<Ref<Image>> logos;
+  for (const char* name : {"intro_quoldane.png", "intro_marvishen.png", "intro_tobrefell.png"}) {
+    std::vector<Ref<Image>> frames = loadImageCached(dataDirectories.hudGfxDir + name, 0, 0, 1, 1);
+    if (!frames.empty()) logos.push_back(frames.front());
+  }
+  showLogos(logos, displaySettings.loadMusicAtStart);
+
+  // 14. The game draws its own pointer.
+  if (displaySettings.hideSystemCursor == 1) showSystemPointer(false);
+
+  // 15. The main menu waits for the front end; until then a plain frame loop
+  // runs until the window is closed or the --frames limit is reached.
+  for (;;) {
+    updateFrameTiming();
+    updateMusic();
+    presentFrame(nullptr);
+  }
+}

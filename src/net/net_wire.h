@@ -1,0 +1,98 @@
+#pragma once
+// The wire form of replicated objects. A packet is one version byte and then
+// records, each whole: a head byte (kind in the top two bits, slot count in
+// the low six), for object records the object number as a signed varint
+// delta from the previous record's number in the packet, then per slot a tag
+// byte (slot number in bits 0-4, type in bits 5-6) and the value: ints as
+// zig-zag varints, floats as 4 little-endian bytes, strings as a varint
+// length and their bytes. Only changed slots travel.
+//
+// NetWireReader checks every length, slot number, type tag, string size and
+// float before it hands out a record; a bad record ends the packet.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/packed_reader.h"
+#include "net/tg_net_object.h"
+
+enum class NetRecordKind : std::uint8_t { create = 0, change = 1, close = 2, message = 3 };
+
+// The first byte of every packet of this layer.
+inline constexpr std::uint8_t kNetWireVersion = 0xA7;
+
+// One slot value as read from the wire.
+struct NetSlotValue {
+  std::uint8_t slot = 0;
+  TGNetSlotType type = TGNetSlotType::none;
+  std::uint32_t bits = 0;  // the int, or the float's bit pattern
+  std::string text;
+};
+
+// One decoded record: a creation, change or closing of object `id`, or a
+// message (no id).
+struct NetRecord {
+  NetRecordKind kind = NetRecordKind::change;
+  std::uint32_t id = 0;
+  int slotCount = 0;
+  std::array<NetSlotValue, TGNetObject::kSlotCount> slots;
+};
+
+class NetWireWriter {
+ public:
+  explicit NetWireWriter(std::size_t maxPacketBytes) : maxPacketBytes_(maxPacketBytes) {}
+
+  // A creation with every slot written so far.
+  void create(const TGNetObject& object, std::uint32_t id);
+  // The given slots of an object.
+  void change(const TGNetObject& object, std::uint32_t id, std::uint32_t slots);
+  void close(std::uint32_t id);
+  // A message with every slot written; false (and nothing written) when it
+  // cannot fit in one packet.
+  bool message(const TGNetObject& object);
+
+  // The packets written since the last clear, each at most maxPacketBytes.
+  std::size_t packetCount() const { return used_; }
+  std::string_view packet(std::size_t index) const { return packets_[index].bytes(); }
+  // Bytes in all packets.
+  std::size_t byteCount() const;
+  void clear();
+
+ private:
+  // Writes a record, splitting an object's slots over several records when
+  // they cannot share one packet.
+  void objectRecord(NetRecordKind kind, const TGNetObject& object, std::uint32_t id,
+                    std::uint32_t slots);
+  void writeRecord(NetRecordKind kind, std::uint32_t id, const TGNetObject& object,
+                   const std::uint8_t* slots, int count);
+  // The open packet with room for `bytes` more, starting a new one if needed.
+  PackedWriter& room(std::size_t bytes);
+  static std::size_t slotBytes(const TGNetObject& object, int slot);
+
+  std::vector<PackedWriter> packets_;
+  std::size_t used_ = 0;
+  std::uint32_t previousId_ = 0;
+  std::size_t maxPacketBytes_;
+};
+
+class NetWireReader {
+ public:
+  explicit NetWireReader(std::string_view packet);
+
+  // Reads the next record. False at the end of the packet or on bad data.
+  bool next(NetRecord& record);
+  // Whether the packet held bad data, and what was wrong.
+  bool failed() const { return problem_ != nullptr; }
+  const char* problem() const { return problem_; }
+
+ private:
+  bool fail(const char* problem);
+
+  PackedReader reader_;
+  std::uint32_t previousId_ = 0;
+  const char* problem_ = nullptr;
+};

@@ -1,0 +1,401 @@
+#include "net/tg_net_host.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include "base/log.h"
+#include "platform/enet_transport.h"
+
+namespace {
+std::string peerName(NetPeerId id) {
+  return "peer " + std::to_string(id);
+}
+}  // namespace
+
+TGNetHost::TGNetHost() : TGNetHost(std::make_unique<EnetTransport>()) {}
+
+TGNetHost::TGNetHost(std::unique_ptr<NetTransport> transport)
+    : transport_(std::move(transport)),
+      outObjects_(transport_->maxPacketBytes()),
+      outSnapshot_(transport_->maxPacketBytes()) {}
+
+TGNetHost::~TGNetHost() {
+  Close();
+  // Targets may point back at objects of this host (a player object and its
+  // input object hold each other): let go of them so both can be freed.
+  objects_.forEach([](TGNetObject& object) {
+    object.target_ = nullptr;
+    object.link_ = nullptr;
+  });
+  objects_.clear();
+}
+
+int TGNetHost::Listen(int port, std::string_view bindAddress) {
+  if (transport_->listen(port, bindAddress)) {
+    printLog("net: listening on UDP port " + std::to_string(transport_->boundPort()));
+    return 1;
+  }
+  printLog("net: could not listen on UDP port " + std::to_string(port));
+  return 0;
+}
+
+int TGNetHost::ListeningPort() const {
+  return transport_->boundPort();
+}
+
+int TGNetHost::BeginConnect(std::string_view address, int port) {
+  if (serverPeer_ != 0) {
+    printLog("net: already connected or connecting to a host");
+    return 0;
+  }
+  NetPeerId peer = transport_->connect(address, port);
+  if (peer == 0) {
+    printLog("net: cannot connect to " + std::string(address) + ":" + std::to_string(port));
+    return 0;
+  }
+  serverPeer_ = peer;
+  serverConnected_ = false;
+  return 1;
+}
+
+int TGNetHost::Connect(std::string_view address, int port, int timeoutMs) {
+  if (!BeginConnect(address, port)) return 0;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (serverPeer_ != 0 && !serverConnected_) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) break;
+    NetEvent event;
+    if (transport_->service(event, static_cast<int>(std::min<long long>(left.count(), 20))))
+      handleEvent(event);
+  }
+  const std::string where = std::string(address) + ":" + std::to_string(port);
+  if (serverConnected_) {
+    printLog("net: connected to " + where);
+    return 1;
+  }
+  if (serverPeer_ != 0) transport_->disconnect(serverPeer_);
+  serverPeer_ = 0;
+  printLog("net: could not connect to " + where + " within " + std::to_string(timeoutMs) + " ms");
+  return 0;
+}
+
+void TGNetHost::Close() {
+  transport_->close();
+  for (auto& peer : peers_) loseMirrors(*peer);
+  peers_.clear();
+  selfMessages_.clear();
+  serverPeer_ = 0;
+  serverConnected_ = false;
+}
+
+TGNetHost::Peer* TGNetHost::findPeer(NetPeerId id) {
+  for (auto& peer : peers_)
+    if (peer->id == id) return peer.get();
+  return nullptr;
+}
+
+int TGNetHost::PeerCount() const {
+  return static_cast<int>(
+      std::count_if(peers_.begin(), peers_.end(), [](const auto& peer) { return !peer->lost; }));
+}
+
+void TGNetHost::addObject(const Ref<TGNetObject>& object) {
+  object->link_ = objects_.addLast(object);
+}
+
+Ref<TGNetObject> TGNetHost::CreateObject() {
+  Ref<TGNetObject> object(new TGNetObject(true, kNetCreated));
+  object->id_ = nextId_++;
+  addObject(object);
+  return object;
+}
+
+Ref<TGNetObject> TGNetHost::CreateMessage() {
+  return Ref<TGNetObject>(new TGNetObject(true, kNetMessage));
+}
+
+int TGNetHost::SendMessage(const TGNetObject& message, const TGNetObject& toOwnerOf) {
+  if (toOwnerOf.local_) {
+    Ref<TGNetObject> copy(new TGNetObject(true, kNetMessage));
+    copy->slots_ = message.slots_;
+    if (message.texts_)
+      copy->texts_ =
+          std::make_unique<std::array<std::string, TGNetObject::kSlotCount>>(*message.texts_);
+    selfMessages_.push_back(std::move(copy));
+    return 1;
+  }
+  Peer* peer = findPeer(toOwnerOf.owner_);
+  if (!peer || peer->lost) return 0;
+  if (!peer->outMessages.message(message)) {
+    printLog("net: a message too large for one packet was not sent");
+    return 0;
+  }
+  return 1;
+}
+
+namespace {
+template <class Keep>
+std::vector<Ref<TGNetObject>> pick(const RefList<TGNetObject>& objects, Keep keep) {
+  std::vector<Ref<TGNetObject>> picked;
+  for (auto* link = objects.firstLink(); link; link = link->next)
+    if (keep(link->value->State())) picked.push_back(link->value);
+  return picked;
+}
+}  // namespace
+
+std::vector<Ref<TGNetObject>> TGNetHost::CreatedObjects() const {
+  return pick(objects_, [](int state) { return state == kNetCreated; });
+}
+
+std::vector<Ref<TGNetObject>> TGNetHost::ModifiedObjects() const {
+  return pick(objects_, [](int state) { return state == kNetModified; });
+}
+
+std::vector<Ref<TGNetObject>> TGNetHost::ClosedObjects() const {
+  return pick(objects_, [](int state) { return state == kNetClosed || state == kNetZombie; });
+}
+
+void TGNetHost::Sync() {
+  retireLeavingObjects();
+  pumpTransport(0);
+  sendLocalChanges();
+  applyIncoming();
+  flagLeavingObjects();
+  transport_->flush();
+}
+
+void TGNetHost::retireLeavingObjects() {
+  objects_.forEach([this](TGNetObject& object) {
+    if (object.leaving_) {
+      objects_.removeLink(object.link_);
+      object.link_ = nullptr;
+      object.target_ = nullptr;
+    } else if (!object.local_ && (object.state_ == kNetCreated || object.state_ == kNetModified)) {
+      object.state_ = kNetSynced;
+    }
+  });
+}
+
+void TGNetHost::flagLeavingObjects() {
+  objects_.forEach([](TGNetObject& object) {
+    if (object.state_ == kNetClosed || object.state_ == kNetZombie) object.leaving_ = true;
+  });
+}
+
+void TGNetHost::pumpTransport(int waitMs) {
+  NetEvent event;
+  for (int taken = 0; taken < limits.maxPacketsPerSync; ++taken) {
+    if (!transport_->service(event, taken == 0 ? waitMs : 0)) break;
+    handleEvent(event);
+  }
+}
+
+void TGNetHost::handleEvent(NetEvent& event) {
+  Peer* peer = findPeer(event.peer);
+  switch (event.kind) {
+    case NetEvent::Kind::connected:
+      if (!peer) {
+        peers_.push_back(std::make_unique<Peer>(transport_->maxPacketBytes()));
+        peers_.back()->id = event.peer;
+        printLog("net: " + peerName(event.peer) + " connected");
+      }
+      if (event.peer == serverPeer_) serverConnected_ = true;
+      break;
+    case NetEvent::Kind::received:
+      if (!peer || peer->lost) break;
+      if (event.data.size() > transport_->maxPacketBytes()) {
+        dropBadInput(*peer, "oversized packet");
+        break;
+      }
+      peer->inbox.push_back(std::move(event.data));
+      break;
+    case NetEvent::Kind::disconnected:
+      if (peer) peer->lost = true;
+      if (event.peer == serverPeer_) {
+        if (!serverConnected_) serverPeer_ = 0;  // the attempt failed
+        serverConnected_ = false;
+      }
+      break;
+  }
+}
+
+void TGNetHost::sendPackets(Peer& peer, const NetWireWriter& writer) {
+  for (std::size_t i = 0; i < writer.packetCount(); ++i) {
+    std::string_view packet = writer.packet(i);
+    if (transport_->send(peer.id, packet)) bytesSent_ += packet.size();
+  }
+}
+
+void TGNetHost::sendLocalChanges() {
+  // Peers that joined since the last sync first get every object already
+  // announced to the others, as it stands now.
+  bool anyNewPeer = std::any_of(peers_.begin(), peers_.end(), [](const auto& peer) {
+    return peer->needsSnapshot && !peer->lost;
+  });
+  outSnapshot_.clear();
+  if (anyNewPeer) {
+    objects_.forEach([this](TGNetObject& object) {
+      if (object.local_ && object.announced_ && !object.closeSent_)
+        outSnapshot_.create(object, object.id_);
+    });
+  }
+
+  outObjects_.clear();
+  objects_.forEach([this](TGNetObject& object) {
+    if (!object.local_) return;
+    switch (object.state_) {
+      case kNetCreated:
+        outObjects_.create(object, object.id_);
+        object.announced_ = true;
+        object.state_ = kNetSynced;
+        break;
+      case kNetModified:
+        if (object.changedSlots_) outObjects_.change(object, object.id_, object.changedSlots_);
+        object.state_ = kNetSynced;
+        break;
+      case kNetClosed:
+        if (object.announced_ && !object.closeSent_) {
+          outObjects_.close(object.id_);
+          object.closeSent_ = true;
+        }
+        break;
+      default:
+        break;
+    }
+    object.changedSlots_ = 0;
+  });
+
+  for (auto& peer : peers_) {
+    if (peer->lost) continue;
+    if (peer->needsSnapshot) sendPackets(*peer, outSnapshot_);
+    peer->needsSnapshot = false;
+    sendPackets(*peer, outObjects_);
+    sendPackets(*peer, peer->outMessages);
+    peer->outMessages.clear();
+  }
+}
+
+void TGNetHost::applyIncoming() {
+  messages_.clear();
+  for (auto& message : selfMessages_) messages_.push_back(std::move(message));
+  selfMessages_.clear();
+  for (auto& peer : peers_) {
+    peer->messagesThisSync = 0;
+    while (!peer->inbox.empty()) {
+      applyPacket(*peer, peer->inbox.front());
+      peer->inbox.pop_front();
+    }
+  }
+  for (auto& peer : peers_) {
+    if (!peer->lost) continue;
+    loseMirrors(*peer);
+    if (peer->id == serverPeer_) serverPeer_ = 0;
+  }
+  std::erase_if(peers_, [](const auto& peer) { return peer->lost; });
+}
+
+void TGNetHost::applyPacket(Peer& peer, std::string_view packet) {
+  NetWireReader reader(packet);
+  while (reader.next(record_)) applyRecord(peer, record_);
+  if (reader.failed()) dropBadInput(peer, reader.problem());
+}
+
+bool TGNetHost::slotsFitBudget(const Peer& peer, const TGNetObject* object,
+                               const NetRecord& record) const {
+  std::size_t added = 0, removed = 0;
+  for (int i = 0; i < record.slotCount; ++i) {
+    const NetSlotValue& value = record.slots[i];
+    if (value.type == TGNetSlotType::stringValue) added += value.text.size();
+    if (object && object->slots_[value.slot].type == TGNetSlotType::stringValue)
+      removed += object->text(value.slot).size();
+  }
+  return peer.textBytes - removed + added <= limits.maxStringBytesPerPeer;
+}
+
+void TGNetHost::applySlots(Peer& peer, TGNetObject& object, NetRecord& record) {
+  const bool counted = object.state_ != kNetMessage;
+  for (int i = 0; i < record.slotCount; ++i) {
+    NetSlotValue& value = record.slots[i];
+    TGNetObject::Slot& held = object.slots_[value.slot];
+    if (held.type == TGNetSlotType::stringValue) {
+      std::string& text = (*object.texts_)[value.slot];
+      if (counted) peer.textBytes -= text.size();
+      if (value.type != TGNetSlotType::stringValue) text = std::string();
+    }
+    if (value.type == TGNetSlotType::stringValue) {
+      if (!object.texts_)
+        object.texts_ = std::make_unique<std::array<std::string, TGNetObject::kSlotCount>>();
+      std::string& text = (*object.texts_)[value.slot];
+      text = std::move(value.text);
+      if (counted) peer.textBytes += text.size();
+    }
+    held.type = value.type;
+    held.bits = value.bits;
+  }
+}
+
+void TGNetHost::applyRecord(Peer& peer, NetRecord& record) {
+  switch (record.kind) {
+    case NetRecordKind::create: {
+      if (record.id <= peer.highestId)
+        return dropBadInput(peer, "creation of an object number already used");
+      peer.highestId = record.id;
+      if (peer.mirrors.size() >= limits.maxObjectsPerPeer)
+        return dropBadInput(peer, "too many objects");
+      if (!slotsFitBudget(peer, nullptr, record)) return dropBadInput(peer, "too much text held");
+      Ref<TGNetObject> mirror(new TGNetObject(false, kNetCreated));
+      mirror->id_ = record.id;
+      mirror->owner_ = peer.id;
+      applySlots(peer, *mirror, record);
+      peer.mirrors.emplace(record.id, mirror);
+      addObject(mirror);
+      return;
+    }
+    case NetRecordKind::change: {
+      auto found = peer.mirrors.find(record.id);
+      if (found == peer.mirrors.end()) return dropBadInput(peer, "change of an unknown object");
+      TGNetObject& mirror = *found->second;
+      if (!slotsFitBudget(peer, &mirror, record)) return dropBadInput(peer, "too much text held");
+      applySlots(peer, mirror, record);
+      if (mirror.state_ != kNetCreated) mirror.state_ = kNetModified;
+      return;
+    }
+    case NetRecordKind::close: {
+      auto found = peer.mirrors.find(record.id);
+      if (found == peer.mirrors.end()) return dropBadInput(peer, "closing of an unknown object");
+      found->second->state_ = kNetClosed;
+      peer.textBytes -= found->second->textBytes();
+      peer.mirrors.erase(found);
+      return;
+    }
+    case NetRecordKind::message: {
+      if (++peer.messagesThisSync > limits.maxMessagesPerSync)
+        return dropBadInput(peer, "too many messages in one sync");
+      Ref<TGNetObject> message(new TGNetObject(false, kNetMessage));
+      message->owner_ = peer.id;
+      applySlots(peer, *message, record);
+      messages_.push_back(std::move(message));
+      return;
+    }
+  }
+}
+
+void TGNetHost::dropBadInput(Peer& peer, const std::string& problem) {
+  ++droppedRecords_;
+  if (peer.dropped++ == 0)
+    printLog("net: dropped bad input from " + peerName(peer.id) + " (" + problem +
+             "); more from it is dropped without a word");
+}
+
+void TGNetHost::loseMirrors(Peer& peer) {
+  for (auto& [id, mirror] : peer.mirrors) mirror->state_ = kNetZombie;
+  printLog("net: " + peerName(peer.id) + " lost; " + std::to_string(peer.mirrors.size()) +
+           " of its objects are zombies" +
+           (peer.dropped ? "; " + std::to_string(peer.dropped) + " bad records dropped" : ""));
+  peer.mirrors.clear();
+  peer.textBytes = 0;
+  peer.lost = true;
+}

@@ -1,0 +1,31 @@
+#include "shell/frame_clock.h"
+
+#include "shell/frame_timing.h"
+
+// Before the first frame the timing values are still 0: a frame then counts
+// as a nominal one at the current game speed.
+double simFrameMs() {
+  const FrameTiming& t = frameTiming;
+  return t.frameMs != 0 ? t.frameMs : double{t.msPerFrame} * t.timeRate;
+}
+double simFrameScale() {
+  const FrameTiming& t = frameTiming;
+  return t.frameScale != 0 ? t.frameScale : t.timeRate;
+}
+double simTimeRate() {
+  return frameTiming.timeRate;
+}
+double simMsPerFrame() {
+  return frameTiming.msPerFrame;
+}
+
+void setSimTimeRate(double rate) {
+  FrameTiming& t = frameTiming;
+  t.timeRate = static_cast<float>(rate);
+  t.frameMs = t.msPerFrame * t.timeRate;
+  t.frameScale = t.timeRate;
+}
+
+void advanceSimFrame() {
+  updateFrameTiming();
+}

@@ -1,0 +1,338 @@
+// The replicated-object layer over the in-memory transport: states, mirrors,
+// messages, late joiners and lost peers.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/log.h"
+#include "net/tg_net_host.h"
+#include "platform/memory_transport.h"
+
+namespace {
+
+class NetLayer : public ::testing::Test {
+ protected:
+  Ref<TGNetHost> makeHost() {
+    return makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network));
+  }
+  // A listening host and one client connected to it.
+  void connectClient() {
+    ASSERT_EQ(host->Listen(0), 1);
+    ASSERT_EQ(client->Connect("127.0.0.1", host->ListeningPort(), 1000), 1);
+    syncBoth();
+    ASSERT_EQ(host->PeerCount(), 1);
+  }
+  void syncBoth() {
+    host->Sync();
+    client->Sync();
+  }
+  static int count(RefList<TGNetObject>& list) { return static_cast<int>(list.size()); }
+
+  Ref<MemoryNetwork> network = makeRef<MemoryNetwork>();
+  Ref<TGNetHost> host = makeHost();
+  Ref<TGNetHost> client = makeHost();
+};
+
+TEST_F(NetLayer, LocalObjectIsListedAtOnceAndWalksItsStates) {
+  Ref<TGNetObject> object = host->CreateObject();
+  object->SetInt(0, 2);
+  object->SetString(16, "ship.png");
+  ASSERT_EQ(count(host->Objects()), 1);
+  EXPECT_EQ(host->Objects().first(), object);
+  EXPECT_TRUE(object->IsLocal());
+  EXPECT_EQ(object->GetString(16), "ship.png");
+
+  struct Step {
+    const char* action;
+    int state;
+  };
+  const Step steps[] = {{"start", kNetCreated}, {"sync", kNetSynced},  {"write", kNetModified},
+                        {"sync", kNetSynced},   {"close", kNetClosed}, {"sync", kNetClosed}};
+  for (const Step& step : steps) {
+    std::string action = step.action;
+    if (action == "sync") host->Sync();
+    if (action == "write") object->SetFloat(9, 12.5f);
+    if (action == "close") object->Close();
+    EXPECT_EQ(object->State(), step.state) << "after " << action;
+  }
+  EXPECT_EQ(count(host->Objects()), 1) << "a closed object stays listed for one sync";
+  host->Sync();
+  EXPECT_EQ(count(host->Objects()), 0);
+}
+
+TEST_F(NetLayer, MirrorFollowsOwnerThroughEveryState) {
+  connectClient();
+  Ref<TGNetObject> object = host->CreateObject();
+  object->SetInt(0, 0);
+  object->SetFloat(6, 0.25f);
+  object->SetString(1, "joining...");
+
+  struct Step {
+    const char* action;
+    int mirrorState;
+  };
+  const Step steps[] = {{"sync", kNetCreated},
+                        {"sync", kNetSynced},
+                        {"write", kNetModified},
+                        {"sync", kNetSynced},
+                        {"close", kNetClosed}};
+  Ref<TGNetObject> mirror;
+  for (const Step& step : steps) {
+    std::string action = step.action;
+    if (action == "write") object->SetString(1, "joined...");
+    if (action == "close") object->Close();
+    syncBoth();
+    if (!mirror) {
+      ASSERT_EQ(count(client->Objects()), 1);
+      mirror = client->Objects().first();
+    }
+    EXPECT_EQ(mirror->State(), step.mirrorState) << "after " << action;
+  }
+  EXPECT_TRUE(mirror->IsRemote());
+  EXPECT_EQ(mirror->GetInt(0), 0);
+  EXPECT_FLOAT_EQ(mirror->GetFloat(6), 0.25f);
+  EXPECT_EQ(mirror->GetString(1), "joined...");
+  EXPECT_EQ(client->ClosedObjects().size(), 1u);
+  syncBoth();
+  EXPECT_EQ(count(client->Objects()), 0);
+  EXPECT_EQ(count(host->Objects()), 0);
+}
+
+TEST_F(NetLayer, ClosedBeforeFirstSyncIsZombieAndNeverSent) {
+  connectClient();
+  Ref<TGNetObject> object = host->CreateObject();
+  object->SetInt(0, 2);
+  object->Close();
+  EXPECT_EQ(object->State(), kNetZombie);
+  syncBoth();
+  EXPECT_EQ(count(client->Objects()), 0);
+  EXPECT_EQ(host->ClosedObjects().size(), 1u);
+  syncBoth();
+  EXPECT_EQ(count(host->Objects()), 0);
+  EXPECT_EQ(host->DroppedRecords(), 0u);
+  EXPECT_EQ(client->DroppedRecords(), 0u);
+}
+
+TEST_F(NetLayer, ClientObjectsAreMirroredOnTheHostAndBecomeZombiesWhenItIsLost) {
+  connectClient();
+  Ref<TGNetObject> input = client->CreateObject();
+  input->SetInt(0, 1);
+  input->SetString(14, "join plz");
+  syncBoth();
+  host->Sync();
+  ASSERT_EQ(count(host->Objects()), 1);
+  Ref<TGNetObject> mirror = host->Objects().first();
+  EXPECT_TRUE(mirror->IsRemote());
+  EXPECT_EQ(mirror->GetString(14), "join plz");
+
+  startLogCapture();
+  client = nullptr;  // the process vanishes without closing anything
+  host->Sync();
+  std::string log = stopLogCapture();
+  EXPECT_EQ(mirror->State(), kNetZombie);
+  EXPECT_EQ(host->PeerCount(), 0);
+  EXPECT_EQ(host->ClosedObjects().size(), 1u);
+  EXPECT_NE(log.find("net: peer 1 lost; 1 of its objects are zombies"), std::string::npos) << log;
+  EXPECT_EQ(mirror->GetString(14), "join plz") << "a zombie keeps its last values";
+  host->Sync();
+  EXPECT_EQ(count(host->Objects()), 0);
+}
+
+TEST_F(NetLayer, UpdatesOfSeveralFramesArriveWholeAndInOrder) {
+  connectClient();
+  Ref<TGNetObject> object = host->CreateObject();
+  object->SetInt(1, 1);
+  host->Sync();
+  for (int frame = 2; frame <= 4; ++frame) {
+    object->SetInt(1, frame);
+    object->SetInt(2, frame * 10);
+    if (frame == 3) object->SetString(3, "frame three");
+    host->Sync();
+  }
+  client->Sync();  // one sync takes in all four frames
+  ASSERT_EQ(count(client->Objects()), 1);
+  Ref<TGNetObject> mirror = client->Objects().first();
+  EXPECT_EQ(mirror->State(), kNetCreated);
+  EXPECT_EQ(mirror->GetInt(1), 4);
+  EXPECT_EQ(mirror->GetInt(2), 40);
+  EXPECT_EQ(mirror->GetString(3), "frame three");
+}
+
+TEST_F(NetLayer, OnlyChangedSlotsTravelAndUnchangedWritesLeaveMirrorsSynced) {
+  connectClient();
+  Ref<TGNetObject> object = host->CreateObject();
+  for (int slot = 0; slot < 32; ++slot) object->SetFloat(slot, static_cast<float>(slot));
+  syncBoth();
+  syncBoth();
+  Ref<TGNetObject> mirror = client->Objects().first();
+  std::uint64_t before = host->BytesSent();
+  object->SetFloat(9, 9.0f);  // the same value again
+  syncBoth();
+  EXPECT_EQ(mirror->State(), kNetSynced);
+  EXPECT_EQ(host->BytesSent() - before, 0u) << "nothing changed, nothing sent";
+  object->SetFloat(9, 99.0f);
+  syncBoth();
+  EXPECT_EQ(mirror->State(), kNetModified);
+  EXPECT_FLOAT_EQ(mirror->GetFloat(9), 99.0f);
+  // version byte, record head, object number, slot tag, the float
+  EXPECT_EQ(host->BytesSent() - before, 1u + 1 + 1 + 1 + 4);
+}
+
+TEST_F(NetLayer, MessagesReachTheOwnerForOneSync) {
+  connectClient();
+  Ref<TGNetObject> player = host->CreateObject();
+  Ref<TGNetObject> input = client->CreateObject();
+  syncBoth();
+  syncBoth();
+  Ref<TGNetObject> playerMirror = client->Objects().last();
+  Ref<TGNetObject> inputMirror = host->Objects().last();
+  ASSERT_TRUE(playerMirror->IsRemote());
+  ASSERT_TRUE(inputMirror->IsRemote());
+
+  Ref<TGNetObject> effect = host->CreateMessage();
+  effect->SetInt(0, 3);
+  effect->SetString(11, "spark");
+  EXPECT_EQ(effect->State(), kNetMessage);
+  EXPECT_EQ(host->SendMessage(*effect, *inputMirror), 1);  // to the client
+  EXPECT_EQ(host->SendMessage(*effect, *player), 1);       // to ourselves
+  Ref<TGNetObject> reply = client->CreateMessage();
+  reply->SetFloat(2, 1.5f);
+  EXPECT_EQ(client->SendMessage(*reply, *playerMirror), 1);  // to the host
+  syncBoth();
+  host->Sync();
+
+  ASSERT_EQ(client->Messages().size(), 1u);
+  EXPECT_EQ(client->Messages()[0]->State(), kNetMessage);
+  EXPECT_EQ(client->Messages()[0]->GetString(11), "spark");
+  EXPECT_EQ(client->Objects().size(), 2u) << "messages are not objects";
+  ASSERT_EQ(host->Messages().size(), 1u) << "the reply; our own message came the sync before";
+  EXPECT_FLOAT_EQ(host->Messages()[0]->GetFloat(2), 1.5f);
+  client->Sync();
+  EXPECT_TRUE(client->Messages().empty());
+}
+
+TEST_F(NetLayer, MessageToOwnObjectArrivesAtNextSync) {
+  Ref<TGNetObject> own = host->CreateObject();
+  Ref<TGNetObject> message = host->CreateMessage();
+  message->SetInt(0, 3);
+  ASSERT_EQ(host->SendMessage(*message, *own), 1);
+  message->SetInt(0, 99);  // sent as it was
+  EXPECT_TRUE(host->Messages().empty());
+  host->Sync();
+  ASSERT_EQ(host->Messages().size(), 1u);
+  EXPECT_EQ(host->Messages()[0]->GetInt(0), 3);
+  host->Sync();
+  EXPECT_TRUE(host->Messages().empty());
+}
+
+TEST_F(NetLayer, LateJoinerReceivesEveryLiveObjectAsItStands) {
+  ASSERT_EQ(host->Listen(0), 1);
+  Ref<TGNetObject> kept = host->CreateObject();
+  kept->SetInt(1, 5);
+  Ref<TGNetObject> closing = host->CreateObject();
+  host->Sync();
+  kept->SetInt(1, 6);
+  host->Sync();
+  closing->Close();
+  kept->SetInt(2, 7);
+  ASSERT_EQ(client->Connect("localhost", host->ListeningPort(), 1000), 1);
+  syncBoth();
+  EXPECT_EQ(client->DroppedRecords(), 0u);
+  ASSERT_EQ(count(client->Objects()), 2);
+  Ref<TGNetObject> mirror = client->Objects().first();
+  EXPECT_EQ(mirror->State(), kNetCreated);
+  EXPECT_EQ(mirror->GetInt(1), 6);
+  EXPECT_EQ(mirror->GetInt(2), 7);
+  EXPECT_EQ(client->Objects().last()->State(), kNetClosed);
+}
+
+TEST_F(NetLayer, ConnectFailsWhenNobodyListens) {
+  startLogCapture();
+  EXPECT_EQ(client->Connect("127.0.0.1", 4004, 50), 0);
+  std::string log = stopLogCapture();
+  EXPECT_NE(log.find("net: could not connect to 127.0.0.1:4004"), std::string::npos) << log;
+  EXPECT_FALSE(client->IsConnected());
+}
+
+TEST_F(NetLayer, ListenFailsOnATakenPort) {
+  ASSERT_EQ(host->Listen(4004), 1);
+  EXPECT_EQ(client->Listen(4004), 0);
+}
+
+TEST_F(NetLayer, ObjectsTooBigForOnePacketAreSplitAndArriveComplete) {
+  auto smallHost = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network, 1000));
+  auto smallClient = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network, 1000));
+  ASSERT_EQ(smallHost->Listen(0), 1);
+  ASSERT_EQ(smallClient->Connect("127.0.0.1", smallHost->ListeningPort(), 100), 1);
+  Ref<TGNetObject> object = smallHost->CreateObject();
+  for (int slot = 19; slot <= 22; ++slot)
+    object->SetString(slot, std::string(600, 'a' + slot % 26));
+  object->SetInt(0, 2);
+  Ref<TGNetObject> message = smallHost->CreateMessage();
+  message->SetString(1, std::string(600, 'm'));
+  message->SetString(2, std::string(600, 'n'));
+  smallHost->Sync();
+  smallClient->Sync();
+  smallHost->Sync();
+  smallClient->Sync();
+  ASSERT_EQ(smallClient->Objects().size(), 1u);
+  Ref<TGNetObject> mirror = smallClient->Objects().first();
+  EXPECT_EQ(mirror->GetInt(0), 2);
+  for (int slot = 19; slot <= 22; ++slot)
+    EXPECT_EQ(mirror->GetString(slot), std::string(600, 'a' + slot % 26)) << "slot " << slot;
+  EXPECT_EQ(smallClient->DroppedRecords(), 0u);
+  startLogCapture();
+  Ref<TGNetObject> input = smallClient->CreateObject();
+  smallClient->Sync();
+  smallHost->Sync();
+  ASSERT_EQ(smallHost->Objects().size(), 2u);
+  EXPECT_EQ(smallHost->SendMessage(*message, *smallHost->Objects().last()), 0);
+  std::string log = stopLogCapture();
+  EXPECT_NE(log.find("net: a message too large for one packet was not sent"), std::string::npos);
+}
+
+TEST_F(NetLayer, SlotsReadAcrossTypesAndIgnoreBadWrites) {
+  Ref<TGNetObject> object = host->CreateObject();
+  object->SetFloat(10, -12.75f);
+  object->SetInt(12, 42);
+  object->SetString(15, "  17 pilots");
+  object->SetInt(40, 1);  // outside the slots: ignored
+  object->SetFloat(3, std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(object->GetInt(10), -12);
+  EXPECT_FLOAT_EQ(object->GetFloat(12), 42.0f);
+  EXPECT_EQ(object->GetString(12), "42");
+  EXPECT_EQ(object->GetInt(15), 17);
+  EXPECT_EQ(object->GetInt(40), 0);
+  EXPECT_EQ(object->GetString(-1), "");
+  EXPECT_EQ(object->GetFloat(3), 0.0f) << "NaN is stored as 0";
+  EXPECT_EQ(object->GetInt(20), 0) << "a slot never written";
+
+  startLogCapture();
+  object->SetString(21, std::string(TGNetObject::kMaxStringBytes, 'm'));
+  object->SetString(22, std::string(TGNetObject::kMaxStringBytes + 1, 'm'));
+  std::string log = stopLogCapture();
+  EXPECT_EQ(object->GetString(21).size(), TGNetObject::kMaxStringBytes);
+  EXPECT_EQ(object->SlotType(22), TGNetSlotType::none);
+  EXPECT_NE(log.find("net: refused a string of 524289 bytes for slot 22"), std::string::npos);
+}
+
+TEST_F(NetLayer, TargetsStayLocalAndMirrorsCannotBeWritten) {
+  connectClient();
+  Ref<TGNetObject> player = host->CreateObject();
+  Ref<TGNetObject> input = host->CreateObject();
+  player->SetTarget(input);  // a cycle: the host breaks it when it goes
+  input->SetTarget(player);
+  player->SetInt(3, 1);
+  syncBoth();
+  Ref<TGNetObject> mirror = client->Objects().first();
+  EXPECT_FALSE(mirror->GetTarget());
+  mirror->SetInt(3, 9);
+  mirror->Close();
+  EXPECT_EQ(mirror->GetInt(3), 1);
+  EXPECT_EQ(mirror->State(), kNetCreated);
+}
+
+}  // namespace
