@@ -7,6 +7,7 @@
 #include "base/text_format.h"
 #include "platform/pixmap.h"
 #include "script/script_class.h"
+#include "shell/content_check.h"
 #include "shell/data_directories.h"
 #include "shell/sound_player.h"
 
@@ -132,7 +133,8 @@ Ref<Component> Chassis::add_comp(const std::string& componentName, int x, int y,
                                  int raw) {
   Component* found = findComponentTemplateIgnoringCase(componentName);
   if (!found) {
-    printLog("chassis " + name + ": no component named \"" + componentName + "\" to add");
+    noteContentProblem("chassis script " + fileName + ": no component named \"" + componentName +
+                       "\" to add");
     return nullptr;
   }
   Ref<Component> c = newComponent(found->name);
