@@ -19,7 +19,6 @@ using Painter = std::function<void(Canvas& frame, int index, int count)>;
 using Grid = std::vector<std::string>;
 using Legend = std::map<char, Paint>;
 
-
 // The ship key greys and accent the paint schemes replace.
 inline Legend shipKeys() {
   return {{'L', rgb(192, 192, 192)}, {'M', rgb(128, 128, 128)}, {'D', rgb(64, 64, 64)},
@@ -45,8 +44,8 @@ inline void paintGrid(Canvas& c, const Grid& grid, const Legend& legend, int cel
       if (found == legend.end()) continue;
       for (int y = 0; y < cell; ++y)
         for (int x = 0; x < cell; ++x)
-          c.blend(static_cast<int>(col) * cell + x, static_cast<int>(row) * cell + y,
-                  found->second, 1);
+          c.blend(static_cast<int>(col) * cell + x, static_cast<int>(row) * cell + y, found->second,
+                  1);
     }
 }
 
@@ -169,16 +168,17 @@ inline Painter eyeStrip() {
   };
   std::string skin = rowOf({});
   std::string brows = eyes({{'.', 0}, {'H', 14}});
-  Grid closed = {skin,
-                 brows,
-                 skin,
-                 skin,
-                 eyes({{'.', 1}, {'s', 12}}),
-                 eyes({{'s', 14}}),
-                 eyes({{'K', 1}, {'s', 12}, {'K', 1}}),
-                 eyes({{'.', 1}, {'K', 12}}),
-                 eyes({{'.', 2}, {'K', 1}, {'.', 3}, {'K', 1}, {'.', 2}, {'K', 1}, {'.', 3}, {'K', 1}}),
-                 skin};
+  Grid closed = {
+      skin,
+      brows,
+      skin,
+      skin,
+      eyes({{'.', 1}, {'s', 12}}),
+      eyes({{'s', 14}}),
+      eyes({{'K', 1}, {'s', 12}, {'K', 1}}),
+      eyes({{'.', 1}, {'K', 12}}),
+      eyes({{'.', 2}, {'K', 1}, {'.', 3}, {'K', 1}, {'.', 2}, {'K', 1}, {'.', 3}, {'K', 1}}),
+      skin};
   Grid open = {skin,
                brows,
                skin,
@@ -189,7 +189,7 @@ inline Painter eyeStrip() {
                eyes({{'.', 1}, {'W', 4}, {'C', 5}, {'W', 3}}),
                eyes({{'.', 2}, {'s', 10}}),
                skin};
-  Legend legend = {{'S', rgb(150, 105, 85)}, {'s', rgb(125, 85, 68)}, {'H', rgb(60, 38, 28)},
+  Legend legend = {{'S', rgb(150, 105, 85)}, {'s', rgb(125, 85, 68)},   {'H', rgb(60, 38, 28)},
                    {'K', rgb(40, 24, 20)},   {'W', rgb(235, 230, 225)}, {'C', rgb(60, 140, 160)},
                    {'E', rgb(10, 10, 15)}};
   return pixelArt({closed, open}, legend, 1);

@@ -370,8 +370,10 @@ const std::vector<ArtEntry>& artTable() {
       {"effectGraphics", "shot_plasma.png", 16, 16, 4, plasmaBall(palette::green)},
       {"effectGraphics", "starfield.png", 256, 256, 1, starField(17, 60)},
       // The intro, the credits and the options screen.
-      {"effectGraphics", "space_tile1.png", 256, 256, 1, cutscene_art::onClearGround(starField(23, 90))},
-      {"effectGraphics", "space_tile2.png", 256, 256, 1, cutscene_art::onClearGround(starField(31, 24))},
+      {"effectGraphics", "space_tile1.png", 256, 256, 1,
+       cutscene_art::onClearGround(starField(23, 90))},
+      {"effectGraphics", "space_tile2.png", 256, 256, 1,
+       cutscene_art::onClearGround(starField(31, 24))},
       {"effectGraphics", "earth1.png", 320, 320, 1, cutscene_art::planet(false, 12)},
       {"effectGraphics", "mars1.png", 320, 320, 1, cutscene_art::planet(true, 12)},
       {"effectGraphics", "explode1.png", 24, 24, 2, cutscene_art::onClearGround(fireball())},
