@@ -170,12 +170,27 @@ TEST_F(OptionsScreen, ResolutionButtonsFollowTheDesktop) {
   screen.resoBList.forEach([&](Button& b) { active.push_back(b.active); });
   // 1280 x 768 fits the desktop; 1366 x 768 and the 1920 sizes do not.
   EXPECT_EQ(active, (std::vector<int>{1, 1, 0, 0, 0, 1, 1, 1}));
-  int y = resolutionY(6);  // "1024 x 768"
-  script({{1, moveTo(180, y)}, {2, pressAt(180, y)}, {3, releaseAt(180, y)}, {6, key(27, true)}});
-  runOptionsScreen();
-  EXPECT_EQ(currentGraphicsMode().width, 1024);
-  EXPECT_EQ(optionLine("resolution"), "resolution 1024,768");
-  EXPECT_EQ(optionLine("fullscreen"), "fullscreen 0");
+  struct Case {
+    int index, width, height, fullscreen;
+  } cases[] = {
+      {6, 1024, 768, 0},  // "1024 x 768"
+      {0, 1280, 800, 1},  // "FULLSCREEN": the desktop's size
+      {1, 1205, 675, 0},  // "FIT TO SCREEN": the desktop less 75 x 125
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    resetInput();
+    int y = resolutionY(c.index);
+    script({{1, moveTo(180, y)}, {2, pressAt(180, y)}, {3, releaseAt(180, y)}, {6, key(27, true)}});
+    runOptionsScreen();
+    EXPECT_EQ(currentGraphicsMode().width, c.width);
+    EXPECT_EQ(currentGraphicsMode().height, c.height);
+    EXPECT_EQ(displaySettings.fullscreen, c.fullscreen);
+    EXPECT_EQ(optionLine("resolution"),
+              "resolution " + std::to_string(c.width) + "," + std::to_string(c.height));
+    EXPECT_EQ(optionLine("fullscreen"), "fullscreen " + std::to_string(c.fullscreen));
+    EXPECT_EQ(optionLine("resolution_override"), "resolution_override 1");
+  }
   setFakeDesktop(std::nullopt);
 }
 
