@@ -101,8 +101,17 @@ void CutsceneIntro::init() {
   stars2 = firstImage(dirs.effectGfxDir + "space_tile2.png");
   planet = firstImage(dirs.effectGfxDir + "earth1.png");
   planetdead = firstImage(dirs.effectGfxDir + "mars1.png");
-  lamjet = loadImagePair(dirs.shipGfxDir + "lamjet.png", 1);
-  if (lamjet.size() == 2) lamjet = scaleImages(recolourImages(lamjet, 1, 2), 5, 2);
+  // The pilot's ship is the lamjet chassis picture, which points along +x
+  // like every ship picture; a strip of two frames (twice as wide as high)
+  // splits into its halves. Enlarged to about 80 pixels.
+  std::string lamjetPath = dirs.shipGfxDir + "lamjet.png";
+  Ref<Image> whole = firstImage(lamjetPath);
+  bool strip = whole && whole->width() >= 2 * whole->height();
+  lamjet = loadImagePair(lamjetPath, strip ? 1 : 0);
+  if (lamjet.size() == 2 && lamjet[0] && lamjet[1]) {
+    int factor = std::max(1, 80 / std::max(1, lamjet[0]->width()));
+    lamjet = scaleImages(recolourImages(lamjet, 1, 2), factor, 2);
+  }
   pixel = loadImageCached(dirs.hudGfxDir + "iconpixel.png", 0, 0, 1, 1);
   alien.clear();
   for (const char* name : {"artilleryturret1.png", "artilleryturret2.png", "blinkturret.png",
@@ -330,7 +339,7 @@ void CutsceneIntro::drawScene() {
       if (shipX > -60 && shipX < W + 60) {
         setDrawColor(255, 255, 255);
         drawRect(0, shipY - 2, std::max(0.0f, shipX), 5);
-        if (lamjet.size() == 2) drawAt(lamjet[frameTiming.blinkOn ? 1 : 0], shipX, shipY, 1, 90);
+        if (lamjet.size() == 2) drawAt(lamjet[frameTiming.blinkOn ? 1 : 0], shipX, shipY);
       }
       if (progress > 0.45f && podsmall_gfx) {
         float f = (progress - 0.45f) / 0.55f;

@@ -34,7 +34,7 @@ TEST(Generators, RebuildTheCommittedContentByteForByte) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
   const std::vector<std::string> folders{"gfx/hudGraphics", "gfx/effectGraphics",
-                                         "gfx/shipGraphics", "sfx"};
+                                         "gfx/shipGraphics", "code/shipSource", "sfx"};
   std::vector<std::string> made = filesUnder(out, folders);
   ASSERT_FALSE(made.empty());
   for (const std::string& file : made) {
