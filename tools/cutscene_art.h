@@ -323,14 +323,15 @@ inline Painter hands() {
     c.glow(w / 2, h / 2, 50, rgb(200, 180, 255, 0.6), 2);
     auto hand = [&](double wrist, double tip, Paint colour) {
       double dir = tip > wrist ? 1 : -1;
-      c.paint(shape::box(std::min(wrist, wrist + dir * 40), h * 0.44,
-                         std::max(wrist, wrist + dir * 40), h * 0.62, 6),
+      double palmEnd = wrist + dir * 52;
+      c.paint(shape::box(std::min(wrist, palmEnd), h * 0.40, std::max(wrist, palmEnd), h * 0.66, 8),
               colour);
+      const double reach[4] = {10, 2, 4, 12};  // index finger to little finger
       for (int f = 0; f < 4; ++f) {
-        double y = h * 0.45 + f * 5;
-        c.paint(shape::line(wrist + dir * 36, y, tip - dir * f * 3, y - 2 + f, 4), colour);
+        double y = h * 0.43 + f * 7;
+        c.paint(shape::line(palmEnd - dir * 6, y, tip - dir * reach[f], y, 6), colour);
       }
-      c.paint(shape::line(wrist + dir * 30, h * 0.6, wrist + dir * 48, h * 0.68, 4), colour);
+      c.paint(shape::line(palmEnd - dir * 14, h * 0.40, palmEnd + dir * 2, h * 0.30, 6), colour);
     };
     hand(0, w / 2 - 4, rgb(220, 170, 140));
     hand(w, w / 2 + 4, rgb(200, 180, 255));
