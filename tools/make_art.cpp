@@ -221,7 +221,16 @@ Painter logo(std::string name, int emblem, Paint main, Paint accent) {
 }
 
 // --- painters: battle HUD -----------------------------------------------------
-// HUD pieces are painted light so the game can tint them (gauges, arrows).
+// HUD pieces are painted light so the game can tint them (gauges, arrows),
+// on a cleared (fully transparent) frame: they are drawn alpha-blended over
+// the battle, where any opaque ground would show as a box.
+
+Painter onClearGround(Painter paint) {
+  return [paint](Canvas& c, int index, int count) {
+    c.fade(0);
+    paint(c, index, count);
+  };
+}
 
 // One shield cell: a bar bowed outward (to the right; the left side is turned).
 Painter shieldCell() {
@@ -320,8 +329,7 @@ Painter drunkSpiral() {
     Paint colour = index == 0 ? palette::amber : palette::white;
     for (double t = 0; t < 5.5 * pi; t += 0.05) {
       double r = 1 + t * 0.55;
-      c.paint(shape::disc(cx + r * std::cos(t + index), cy + r * std::sin(t + index), 1.1),
-              colour);
+      c.paint(shape::disc(cx + r * std::cos(t + index), cy + r * std::sin(t + index), 1.1), colour);
     }
     c.paint(shape::line(cx - 6, 2, cx + 6, 6, 1.5), colour);
   };
@@ -333,6 +341,26 @@ Painter edgeArrow(Paint colour) {
     double s = c.width(), m = s / 2;
     c.paint(shape::polygon({s - 2, m, 4, 3, 9, m, 4, s - 3}), rgb(0, 0, 0, 0.7));
     c.paint(shape::polygon({s - 4, m, 6, 5, 10, m, 6, s - 5}), colour);
+  };
+}
+
+// A backdrop tile of deep space: a faint nebula wash under sparse dim stars
+// (seamless: the wash repeats with the tile and stars keep off the edges).
+Painter deepSpace(int seed, Paint wash) {
+  return [=](Canvas& c, int, int) {
+    int w = c.width(), h = c.height();
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        double u = 2 * pi * x / w, v = 2 * pi * y / h;
+        double n = 0.5 + 0.25 * std::sin(u + seed) * std::cos(v * 2 + seed * 0.5) +
+                   0.25 * std::sin(u * 3 + v + seed * 0.3);
+        c.blend(x, y, wash, 0.35 * n * n);
+      }
+    for (int i = 0; i < 70; ++i) {
+      double x = 3 + hashNoise(i, 1, seed) * (w - 6), y = 3 + hashNoise(i, 2, seed) * (h - 6);
+      double bright = 0.25 + 0.5 * hashNoise(i, 3, seed);
+      c.paint(shape::disc(x, y, 0.7), rgb(200, 215, 255, bright));
+    }
   };
 }
 
@@ -472,17 +500,17 @@ const std::vector<ArtEntry>& artTable() {
        logo("MARVISHEN", 1, palette::amber, palette::white)},
       {"hudGraphics", "intro_tobrefell.png", 400, 230, 1,
        logo("TOBREFELL", 2, palette::steel, palette::red)},
-      {"hudGraphics", "shieldbar2.png", 6, 14, 1, shieldCell()},
-      {"hudGraphics", "radar.png", 150, 150, 1, radarDisc()},
-      {"hudGraphics", "radararc.png", 150, 75, 1, radarSweep()},
-      {"hudGraphics", "target5.png", 32, 32, 2, targetBrackets()},
-      {"hudGraphics", "pointcounter2.png", 160, 84, 1, counterPlate()},
-      {"hudGraphics", "bossbarcap.png", 12, 24, 1, bossCap()},
-      {"hudGraphics", "point1.png", 16, 18, 4, pointGem()},
-      {"hudGraphics", "icon_drunk.png", 22, 30, 2, drunkSpiral()},
-      {"hudGraphics", "arrow.png", 24, 24, 1, edgeArrow(palette::red)},
-      {"hudGraphics", "arrow2.png", 24, 24, 1, edgeArrow(palette::cyan)},
-      {"hudGraphics", "arrow3.png", 24, 24, 1, edgeArrow(palette::amber)},
+      {"hudGraphics", "shieldbar2.png", 6, 14, 1, onClearGround(shieldCell())},
+      {"hudGraphics", "radar.png", 150, 150, 1, onClearGround(radarDisc())},
+      {"hudGraphics", "radararc.png", 150, 75, 1, onClearGround(radarSweep())},
+      {"hudGraphics", "target5.png", 32, 32, 2, onClearGround(targetBrackets())},
+      {"hudGraphics", "pointcounter2.png", 160, 84, 1, onClearGround(counterPlate())},
+      {"hudGraphics", "bossbarcap.png", 12, 24, 1, onClearGround(bossCap())},
+      {"hudGraphics", "point1.png", 16, 18, 4, onClearGround(pointGem())},
+      {"hudGraphics", "icon_drunk.png", 22, 30, 2, onClearGround(drunkSpiral())},
+      {"hudGraphics", "arrow.png", 24, 24, 1, onClearGround(edgeArrow(palette::red))},
+      {"hudGraphics", "arrow2.png", 24, 24, 1, onClearGround(edgeArrow(palette::cyan))},
+      {"hudGraphics", "arrow3.png", 24, 24, 1, onClearGround(edgeArrow(palette::amber))},
       {"effectGraphics", "glow.png", 32, 32, 1, softGlow(palette::white, 2)},
       {"effectGraphics", "glow_soft.png", 64, 64, 1, softGlow(palette::white, 3)},
       {"effectGraphics", "spark.png", 16, 16, 1, sparkle(rgb(255, 230, 160))},
@@ -494,6 +522,9 @@ const std::vector<ArtEntry>& artTable() {
       {"effectGraphics", "shot_laser.png", 32, 6, 1, bolt(rgb(255, 60, 40), 1.0)},
       {"effectGraphics", "shot_pulse.png", 16, 8, 1, bolt(palette::cyan, 0.8)},
       {"effectGraphics", "shot_plasma.png", 16, 16, 4, plasmaBall(palette::green)},
+      {"effectGraphics", "backdrop_deep.png", 256, 256, 1,
+       onClearGround(deepSpace(5, rgb(40, 60, 120)))},
+      {"effectGraphics", "backdrop_dust.png", 256, 256, 1, onClearGround(starField(23, 18))},
       {"effectGraphics", "starfield.png", 256, 256, 1, starField(17, 60)},
   };
   return table;

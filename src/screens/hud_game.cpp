@@ -57,17 +57,22 @@ const Image* frameOf(const std::vector<Ref<Image>>& images, int frame) {
   return images[static_cast<std::size_t>(std::clamp(frame, 0, int(images.size()) - 1))].get();
 }
 
+// The corner the radar and the point counter take.
+constexpr float kTopLeftBlockWidth = 175, kTopLeftBlockHeight = 260;
+
 // Backdrop tiles smaller than this are not tiled (a one-pixel tile would
 // mean a million draws a frame).
 constexpr int kSmallestBackdropTile = 32;
 
 void tileBackdrop(const Image& tile, float offsetX, float offsetY) {
   float w = static_cast<float>(tile.width()), h = static_cast<float>(tile.height());
-  float startX = std::fmod(offsetX, w), startY = std::fmod(offsetY, h);
+  // Whole pixels, so neighbouring tiles meet without a seam.
+  float startX = std::floor(std::fmod(offsetX, w)), startY = std::floor(std::fmod(offsetY, h));
   if (startX > 0) startX -= w;
   if (startY > 0) startY -= h;
   for (float y = startY; y < screenHeight(); y += h)
-    for (float x = startX; x < screenWidth(); x += w) drawImage(tile, x + tile.handleX, y + tile.handleY);
+    for (float x = startX; x < screenWidth(); x += w)
+      drawImage(tile, x + tile.handleX, y + tile.handleY);
 }
 
 // Half the ship's drawn size (at least 8 px, for ships without an image).
@@ -93,7 +98,8 @@ void HUD_game::init() {
   bosscap_gfx = firstOf(hudImages("bossbarcap.png", 0, 0, 1, 0));
   drunk_gfx = hudImages("icon_drunk.png", 22, 30, 2, 1);
   const char* arrows[] = {"arrow.png", "arrow2.png", "arrow3.png"};
-  for (int i = 0; i < 3; ++i) arrow_gfx[static_cast<std::size_t>(i)] = firstOf(hudImages(arrows[i], 0, 0, 1, 1));
+  for (int i = 0; i < 3; ++i)
+    arrow_gfx[static_cast<std::size_t>(i)] = firstOf(hudImages(arrows[i], 0, 0, 1, 1));
   vars->set("maptoggle", 0);
   namedTimerReset(timerList, "flashText", 4500);
   namedTimerSetLoop(timerList, "flashText", 0);
@@ -188,8 +194,10 @@ void HUD_game::drawArmourGauge(float sx, float sy) {
   setDrawAlpha(alpha);
   for (int k = 0; k < gauge.cells; ++k) {
     float cx = left + k * pitch;
-    if (k < gauge.lit) setColour(gauge.litColour);
-    else setGrey(gauge.emptyGrey);
+    if (k < gauge.lit)
+      setColour(gauge.litColour);
+    else
+      setGrey(gauge.emptyGrey);
     drawRect(cx - gauge.cellSize / 2, top - gauge.cellSize / 2, gauge.cellSize, gauge.cellSize);
   }
   if (armourTween > 0.05f && gauge.lit > 0) {
@@ -256,9 +264,12 @@ void HUD_game::drawShieldGauge(float sx, float sy) {
     setDrawRotation(side == 0 ? 180.0f : 0.0f);
     for (int k = 0; k < gauge.cells; ++k) {
       float x = sx + direction * (start + k * 8);
-      if (k < gauge.full) setColour(gauge.fullColour);
-      else if (k == gauge.full && gauge.partial) setColour(gauge.partialColour);
-      else setGrey(gauge.unlitGrey);
+      if (k < gauge.full)
+        setColour(gauge.fullColour);
+      else if (k == gauge.full && gauge.partial)
+        setColour(gauge.partialColour);
+      else
+        setGrey(gauge.unlitGrey);
       drawImage(*shieldbar_gfx, x, sy);
     }
     if (shieldTween > 0.05f) {
@@ -291,10 +302,13 @@ void HUD_game::draw_cursor() {
   drawRect(cx - 1, cy - 1, 2, 2);
   // The gun marks, laid out like the guns on the ship, under the cursor.
   for (const HudGunBlip& blip : parseGunBlips(gunblips)) {
-    if (blip.state == 1) setDrawColor(110, 230, 120);
-    else if (blip.state == -1) setDrawColor(255, 170, 40);
-    else setGrey(70);
-    drawRect(cx + blip.x * 5 - 1.5f, cy + 22 + blip.y * 5 - 1.5f, 3, 3);
+    if (blip.state == 1)
+      setDrawColor(110, 230, 120);
+    else if (blip.state == -1)
+      setDrawColor(255, 170, 40);
+    else
+      setGrey(70);
+    drawRect(cx + blip.x * 6 - 2, cy + 24 + blip.y * 6 - 2, 4, 4);
   }
   setDrawAlpha(1);
   setDrawColor(255, 255, 255);
@@ -321,16 +335,17 @@ void HUD_game::drawPointCounter() {
   if (pointNew != 0) {
     long long pending = static_cast<long long>(std::ceil(pointNew));
     setDrawColor(255, 200, 80);
-    drawHudText(gameFonts.font24, (pending > 0 ? "+" : "") + std::to_string(pending), 14,
-                top + 48);
+    drawHudText(gameFonts.font24, (pending > 0 ? "+" : "") + std::to_string(pending), 14, top + 48);
   }
   float multiplier = pointMultiplier();
   if (multiplier >= 1 && std::isfinite(multiplier)) {
     DrawState before = drawState();
     setDrawScale(1.5f, 1.5f);
     setDrawAlpha(0.8f);
-    if (multiplier >= 2 && frameTiming.blinkOn) setDrawColor(255, 180, 25);
-    else setDrawColor(255, 255, 255);
+    if (multiplier >= 2 && frameTiming.blinkOn)
+      setDrawColor(255, 180, 25);
+    else
+      setDrawColor(255, 255, 255);
     int shown = static_cast<int>(std::min(99.0f, multiplier + 1));
     drawHudText(gameFonts.font24, "x" + std::to_string(shown), 168, top + 4);
     restoreDrawState(before);
@@ -442,9 +457,17 @@ void HUD_game::draw_beacons(int onscreenMarks) {
         drawImage(*mark, x, y);
       }
     } else if (onscreenMarks == 1) {
-      const Ref<Image>& arrow = arrow_gfx[static_cast<std::size_t>(std::clamp(beacon.type, 1, 3) - 1)];
+      const Ref<Image>& arrow =
+          arrow_gfx[static_cast<std::size_t>(std::clamp(beacon.type, 1, 3) - 1)];
       if (!arrow) continue;
       EdgeArrow place = edgeArrowToward(x, y, screenWidth(), screenHeight(), 28);
+      // Arrows slide along the edge out from under the radar and the counter.
+      if (place.x < kTopLeftBlockWidth && place.y < kTopLeftBlockHeight) {
+        if (place.y < place.x)
+          place.x = kTopLeftBlockWidth + 10;
+        else
+          place.y = kTopLeftBlockHeight + 10;
+      }
       setDrawAlpha(0.85f);
       setDrawRotation(place.angle);
       drawImage(*arrow, place.x, place.y);
@@ -475,8 +498,9 @@ void HUD_game::draw_backdrop() {
   auto usable = [](std::size_t index, const std::vector<Ref<Image>>& tiles) -> const Image* {
     if (index >= tiles.size() || !tiles[index]) return nullptr;
     const Image& tile = *tiles[index];
-    return tile.width() >= kSmallestBackdropTile && tile.height() >= kSmallestBackdropTile ? &tile
-                                                                                           : nullptr;
+    return tile.width() >= kSmallestBackdropTile && tile.height() >= kSmallestBackdropTile
+               ? &tile
+               : nullptr;
   };
   if (const Image* far = usable(0, backdrop_gfx)) tileBackdrop(*far, camX / 15, camY / 15);
   if (const Image* near = usable(1, backdrop_gfx)) {

@@ -57,9 +57,8 @@ std::vector<std::array<double, 3>> bracketRecords(std::string_view text,
     if (close == std::string_view::npos) break;
     std::string_view key = text.substr(at + 1, close - at - 1);
     std::size_t next = text.find('[', close + 1);
-    std::string_view value =
-        text.substr(close + 1, next == std::string_view::npos ? std::string_view::npos
-                                                              : next - close - 1);
+    std::string_view value = text.substr(
+        close + 1, next == std::string_view::npos ? std::string_view::npos : next - close - 1);
     if (key == keys[0]) {
       finish();
       open = true;
@@ -95,7 +94,8 @@ void HudGameModel::readPlayerObject(const TGNetObject& player) {
   namespace slot = player_slots;
   faction = std::clamp(player.GetInt(slot::faction), 0, 7);
 
-  float newArmour = checkedValue(player.GetFloat(slot::armour), -kLargestHudValue, kLargestHudValue);
+  float newArmour =
+      checkedValue(player.GetFloat(slot::armour), -kLargestHudValue, kLargestHudValue);
   if (wholePartChanged(armour, newArmour)) armourTween = 1;
   armour = newArmour;
   armourMax = checkedValue(player.GetFloat(slot::armourMax), 0, kLargestHudValue);
@@ -186,14 +186,16 @@ int HudGameModel::readTerrainList(std::string_view list) {
 const std::string& HudGameModel::terrainAt(int col, int row) const {
   static const std::string none;
   if (col < 0 || row < 0 || col >= hudTerrainGridSize || row >= hudTerrainGridSize) return none;
-  return terrain[static_cast<std::size_t>(col) * hudTerrainGridSize + static_cast<std::size_t>(row)];
+  return terrain[static_cast<std::size_t>(col) * hudTerrainGridSize +
+                 static_cast<std::size_t>(row)];
 }
 
 std::vector<HudBeacon> parseBeacons(std::string_view text) {
   std::vector<HudBeacon> beacons;
   for (const auto& record : bracketRecords(text, {"wp", "x", "y"}, hudMaxBeacons)) {
     if (record[0] == 0 || record[1] == 0 || record[2] == 0) continue;
-    beacons.push_back({toIntSaturating(record[0]), finiteOrZero(record[1]), finiteOrZero(record[2])});
+    beacons.push_back(
+        {toIntSaturating(record[0]), finiteOrZero(record[1]), finiteOrZero(record[2])});
   }
   return beacons;
 }
@@ -245,9 +247,12 @@ std::array<HudColour, 6> overheatPips(float overheat) {
   float left = std::ceil(std::max(0.0f, overheat));
   for (int k = 1; k <= 6; ++k) {
     HudColour& pip = pips[static_cast<std::size_t>(k - 1)];
-    if (left > 6) pip = {130, 200, 100};
-    else if (k <= left) pip = {70, 170, 40};
-    else pip = {20, 20, 20};
+    if (left > 6)
+      pip = {130, 200, 100};
+    else if (k <= left)
+      pip = {70, 170, 40};
+    else
+      pip = {20, 20, 20};
   }
   return pips;
 }

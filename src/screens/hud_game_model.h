@@ -99,10 +99,10 @@ std::vector<HudGunBlip> parseGunBlips(std::string_view text);
 
 // The armour row under the ship.
 struct ArmourGaugeShape {
-  int cells = 0;         // min(armourMax, 25) / 2
-  int lit = 0;           // cells lit in proportion to armour / armourMax
-  float cellSize = 4;    // 4 + 4 x armourTween
-  bool danger = false;   // at 20 % or less
+  int cells = 0;        // min(armourMax, 25) / 2
+  int lit = 0;          // cells lit in proportion to armour / armourMax
+  float cellSize = 4;   // 4 + 4 x armourTween
+  bool danger = false;  // at 20 % or less
   HudColour litColour{183, 16, 16};
   int emptyGrey = 20;
   HudColour dangerText{212, 0, 0};

@@ -123,8 +123,10 @@ void HUD_gameover::update(int frame) {
     shipLeft = left * shippoints;
   }
   if (pship) {
-    if (battleMenuHooks().setShipPoints) battleMenuHooks().setShipPoints(*pship, shipLeft);
-    else logEmptyBattleMenuHook("setShipPoints");
+    if (battleMenuHooks().setShipPoints)
+      battleMenuHooks().setShipPoints(*pship, shipLeft);
+    else
+      logEmptyBattleMenuHook("setShipPoints");
   }
   // 5. The buttons.
   updateExitButtons(frame);
@@ -217,9 +219,12 @@ void HUD_gameover::draw() {
                        top + 10);
     ContinuePreview preview = continuePreview();
     int amount = preview.shown ? preview.amount : displaypoints;
-    if (!preview.shown) setDrawColor(240, 240, 240);
-    else if (preview.affordable) setDrawColor(160, 160, 160);
-    else setDrawColor(203, 122, 101);
+    if (!preview.shown)
+      setDrawColor(240, 240, 240);
+    else if (preview.affordable)
+      setDrawColor(160, 160, 160);
+    else
+      setDrawColor(203, 122, 101);
     std::string text = std::to_string(amount);
     drawHudTextCentred(gameFonts.font44, text, w / 2, top + 50);
     if (bigpoint_gfx && gameFonts.font44) {
@@ -248,7 +253,8 @@ void HUD_gameover::draw() {
         drawHudText(gameFonts.font24, caption, captionLeft, captionTop);
         if (medpoint_gfx) {
           setDrawColor(255, 255, 255);
-          float gap = captionLeft + gameFonts.font24->textWidth("(" + std::to_string(restartCost) + " ");
+          float gap =
+              captionLeft + gameFonts.font24->textWidth("(" + std::to_string(restartCost) + " ");
           drawImage(*medpoint_gfx, gap, captionTop + (gameFonts.font24->height() - 18) / 2.0f);
         }
       }
@@ -272,20 +278,28 @@ GameOverChoice actOnGameOverChoice(HUD_gameover& screen) {
   BattleMenuHooks& hooks = battleMenuHooks();
   switch (chosen) {
     case GameOverChoice::abort:
-      if (hooks.abortGame) hooks.abortGame();
-      else logEmptyBattleMenuHook("abortGame");
+      if (hooks.abortGame)
+        hooks.abortGame();
+      else
+        logEmptyBattleMenuHook("abortGame");
       break;
     case GameOverChoice::continueRun:
-      if (hooks.continueGame) hooks.continueGame(std::max(0, screen.restartCost));
-      else logEmptyBattleMenuHook("continueGame");
+      if (hooks.continueGame)
+        hooks.continueGame(std::max(0, screen.restartCost));
+      else
+        logEmptyBattleMenuHook("continueGame");
       break;
     case GameOverChoice::retry:
-      if (hooks.retryStage) hooks.retryStage();
-      else logEmptyBattleMenuHook("retryStage");
+      if (hooks.retryStage)
+        hooks.retryStage();
+      else
+        logEmptyBattleMenuHook("retryStage");
       break;
     case GameOverChoice::next:
-      if (hooks.endOfRunAcknowledged) hooks.endOfRunAcknowledged();
-      else logEmptyBattleMenuHook("endOfRunAcknowledged");
+      if (hooks.endOfRunAcknowledged)
+        hooks.endOfRunAcknowledged();
+      else
+        logEmptyBattleMenuHook("endOfRunAcknowledged");
       break;
     case GameOverChoice::none:
       break;

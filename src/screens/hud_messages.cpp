@@ -49,8 +49,8 @@ void drawBattleMessages() {
   setDrawBlend(BlendMode::Alpha);
   setDrawRotation(0);
   setDrawScale(1, 1);
-  // The floating texts, newest lowest.
-  float y = h / 3 + 60;
+  // The floating texts, under the boss bar, newest lowest.
+  float y = 104;
   messageTextList().forEach([&](Messagetext& text) {
     float fade = text.lifetimer < 400 ? std::max(0, text.lifetimer) / 400.0f : 1.0f;
     setDrawAlpha(fade);

@@ -85,7 +85,8 @@ int pauseMenu(int cursorX, int cursorY, int suspendable, int warnOnEnd) {
       if (suspendable || !warnOnEnd ||
           askYesNo("You will lose current progress. Continue?", 1) == 1) {
         clearPendingInput();
-        printLog(suspendable ? "game suspended from the pause menu" : "mission ended from the pause menu");
+        printLog(suspendable ? "game suspended from the pause menu"
+                             : "mission ended from the pause menu");
         return 0;
       }
       continue;

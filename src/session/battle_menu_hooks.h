@@ -26,10 +26,10 @@ struct BattleMenuHooks {
 
   // The game-over screen's choices. Empty: the choice is logged and nothing
   // else happens.
-  std::function<void()> abortGame;               // "[A]BORT": the session's abort
-  std::function<void(int cost)> continueGame;    // "[C]ONTINUE": abort, restart, cost off the bank
-  std::function<void()> retryStage;              // "[R]ETRY": back to stage selection
-  std::function<void()> endOfRunAcknowledged;    // "NEXT" on the end-of-run screen
+  std::function<void()> abortGame;             // "[A]BORT": the session's abort
+  std::function<void(int cost)> continueGame;  // "[C]ONTINUE": abort, restart, cost off the bank
+  std::function<void()> retryStage;            // "[R]ETRY": back to stage selection
+  std::function<void()> endOfRunAcknowledged;  // "NEXT" on the end-of-run screen
 };
 
 BattleMenuHooks& battleMenuHooks();

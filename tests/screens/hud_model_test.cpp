@@ -187,7 +187,8 @@ TEST(HudModel, ZeroAndHugeMaximaDrawNothingOrABoundedGauge) {
 
 TEST(HudModel, OverheatPips) {
   const HudColour bright{130, 200, 100}, lit{70, 170, 40}, dark{20, 20, 20};
-  EXPECT_EQ(overheatPips(7.5f), (std::array<HudColour, 6>{bright, bright, bright, bright, bright, bright}));
+  EXPECT_EQ(overheatPips(7.5f),
+            (std::array<HudColour, 6>{bright, bright, bright, bright, bright, bright}));
   EXPECT_EQ(overheatPips(2.2f), (std::array<HudColour, 6>{lit, lit, lit, dark, dark, dark}));
   EXPECT_EQ(overheatPips(6), (std::array<HudColour, 6>{lit, lit, lit, lit, lit, lit}));
   EXPECT_EQ(hudShortNumber(2.5f), "2.50");

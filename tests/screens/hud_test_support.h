@@ -38,8 +38,8 @@ class PlayerObjectMaker {
     player_->SetInt(slot::shipIdentity, 7);
     player_->SetInt(slot::stageWidth, 4096);
     player_->SetInt(slot::stageHeight, 4096);
-    player_->SetString(slot::backdrop1, "starfield.png");
-    player_->SetString(slot::backdrop2, "starfield.png");
+    player_->SetString(slot::backdrop1, "backdrop_deep.png");
+    player_->SetString(slot::backdrop2, "backdrop_dust.png");
     player_->SetString(slot::mapText, "|rock:50,50|rock:51,50|ice:49,51");
   }
 
