@@ -213,7 +213,9 @@ std::vector<HudGunBlip> parseGunBlips(std::string_view text) {
 ArmourGaugeShape armourGaugeShape(const HudGameModel& hud, int blinkOn) {
   ArmourGaugeShape shape;
   shape.cellSize = 4 + 4 * std::clamp(hud.armourTween, 0.0f, 1.0f);
-  if (!(hud.armourMax > 0) || !(hud.armour > 0)) return shape;
+  if (!(hud.armourMax > 0) || !(hud.armour > 0) || !std::isfinite(hud.armourMax) ||
+      !std::isfinite(hud.armour))
+    return shape;
   shape.cells = static_cast<int>(std::min(hud.armourMax, 25.0f) / 2);
   float fraction = std::clamp(hud.armour / hud.armourMax, 0.0f, 1.0f);
   shape.lit = std::min(shape.cells, static_cast<int>(std::ceil(fraction * shape.cells)));
@@ -228,7 +230,8 @@ ArmourGaugeShape armourGaugeShape(const HudGameModel& hud, int blinkOn) {
 
 ShieldGaugeShape shieldGaugeShape(const HudGameModel& hud, int blinkOn) {
   ShieldGaugeShape shape;
-  if (!(hud.barrierMax > 0)) return shape;
+  if (!(hud.barrierMax > 0) || !std::isfinite(hud.barrierMax) || !std::isfinite(hud.barrier))
+    return shape;
   shape.cells = std::min(hudMaxShieldCells, static_cast<int>(std::ceil(hud.barrierMax / 4)));
   float fraction = std::clamp(std::fabs(hud.barrier) / hud.barrierMax, 0.0f, 1.0f);
   float lit = fraction * shape.cells;
