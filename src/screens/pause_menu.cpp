@@ -4,14 +4,15 @@
 
 #include "base/log.h"
 #include "platform/graphics.h"
+#include "platform/image_font.h"
 #include "screens/hud_text.h"
 #include "session/battle_menu_hooks.h"
 #include "shell/binding_queries.h"
 #include "shell/cursor.h"
 #include "shell/display_settings.h"
+#include "shell/frame_timing.h"
 #include "shell/game_fonts.h"
 #include "ui/button.h"
-#include "ui/dialogs.h"
 #include "ui/modal_frame.h"
 
 namespace {
@@ -37,6 +38,55 @@ void runOptionsFromPause() {
   } else {
     logEmptyBattleMenuHook("runOptionsScreen");
   }
+}
+
+// The yes/no question before progress is lost, laid out and answered as
+// every yes/no question of the game (YES counts at once, NO and Escape
+// after 50 ms, Escape meaning yes), but inside the pause menu's own loop so
+// the network stays serviced while the player thinks. 1 for yes.
+int askToEndMission(const FrozenScreen& frozen) {
+  const std::string question = "You will lose current progress. Continue?";
+  printLog("asking:" + question);
+  clearPendingInput();
+  float w = displaySettings.resolutionWidth, h = displaySettings.resolutionHeight;
+  auto answerButton = [&](const char* caption, float x) {
+    Ref<Button> button = makeRef<Button>();
+    button->text = caption;
+    button->text_font = gameFonts.font24;
+    button->x = static_cast<int>(x);
+    button->y = static_cast<int>(h / 2 + 50);
+    button->wid = 220;
+    button->het = 84;
+    return button;
+  };
+  Ref<Button> yes = answerButton("YES", w / 2 - 10 - 220);
+  Ref<Button> no = answerButton("NO", w / 2 + 10);
+  Ref<ImageFont> font = gameFonts.font44;
+  if (!font || font->textWidth(question) > w - 50) font = gameFonts.font24;
+  float elapsed = 0;
+  int answer = -1;
+  while (answer < 0) {
+    beginModalFrame();
+    servicePausedNetwork();
+    elapsed += frameTiming.frameMs;
+    int click = theCursor().click;
+    yes->update(click);
+    no->update(click);
+    if (yes->pressed == 2)
+      answer = 1;
+    else if (elapsed > 50 && no->pressed == 2)
+      answer = 0;
+    else if (elapsed > 50 && actionDown("escape"))
+      answer = 1;
+    frozen.draw(0.75f);
+    setDrawColor(255, 255, 255);
+    if (font) drawHudTextCentred(font, question, w / 2, h / 2 - 120 - font->height());
+    yes->draw();
+    no->draw();
+    endModalFrame();
+  }
+  clearPendingInput();
+  return answer;
 }
 
 }  // namespace
@@ -82,8 +132,7 @@ int pauseMenu(int cursorX, int cursorY, int suspendable, int warnOnEnd) {
     }
     if (end->pressed == 2) {
       endModalFrame();
-      if (suspendable || !warnOnEnd ||
-          askYesNo("You will lose current progress. Continue?", 1) == 1) {
+      if (suspendable || !warnOnEnd || askToEndMission(frozen) == 1) {
         clearPendingInput();
         printLog(suspendable ? "game suspended from the pause menu"
                              : "mission ended from the pause menu");

@@ -95,6 +95,7 @@ TEST_F(PauseMenu, EndMissionAsksFirstWhenProgressWouldBeLost) {
   std::string log = stopLogCapture();
   EXPECT_NE(log.find("asking:You will lose current progress. Continue?"), std::string::npos);
   EXPECT_GE(frame_, 55) << "the first answer, NO, kept the menu open";
+  EXPECT_EQ(services, frame_) << "serviced while the question was open too";
 }
 
 TEST_F(PauseMenu, SuspendingNeverAsks) {
