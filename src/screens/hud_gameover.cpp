@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
@@ -116,11 +117,11 @@ void HUD_gameover::update(int frame) {
   // 4. The ship's points drain into the bank.
   float shipLeft = 0;
   if (countingDone()) {
-    displaypoints = profilepoints + shippoints;
+    displaypoints = toIntSaturating(static_cast<double>(profilepoints) + shippoints);
   } else {
-    float left = std::clamp(namedTimerFraction(timerList, "gettingpoints"), 0.0f, 1.0f);
-    displaypoints = static_cast<int>(std::lround(profilepoints + shippoints * (1 - left)));
-    shipLeft = left * shippoints;
+    double left = std::clamp(namedTimerFraction(timerList, "gettingpoints"), 0.0f, 1.0f);
+    displaypoints = toIntSaturating(std::round(profilepoints + shippoints * (1 - left)));
+    shipLeft = static_cast<float>(left * shippoints);
   }
   if (pship) {
     if (battleMenuHooks().setShipPoints)
@@ -185,7 +186,9 @@ ContinuePreview HUD_gameover::continuePreview() const {
   if (mode != 0 || !cursorOnRestart()) return preview;
   preview.shown = true;
   preview.affordable = continueAffordable();
-  preview.amount = preview.affordable ? displaypoints - restartCost : displaypoints;
+  preview.amount = preview.affordable
+                       ? toIntSaturating(static_cast<double>(displaypoints) - restartCost)
+                       : displaypoints;
   return preview;
 }
 

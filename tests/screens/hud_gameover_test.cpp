@@ -2,6 +2,7 @@
 // buttons), the continue's price, tournaments, the keys, and how it looks.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "hud_screen_support.h"
@@ -79,6 +80,15 @@ TEST_F(GameOver, AShipWithoutPointsSkipsTheDelayAndTheCount) {
   frame();
   EXPECT_TRUE(screen->countingDone());
   EXPECT_EQ(screen->displaypoints, 2000);
+}
+
+TEST_F(GameOver, HugeBanksSaturateInsteadOfOverflowing) {
+  screen->profilepoints = std::numeric_limits<int>::max();
+  screen->shippoints = std::numeric_limits<int>::max();
+  screen->init();
+  framesUntil([&] { return screen->countingDone(); });
+  frame();
+  EXPECT_EQ(screen->displaypoints, std::numeric_limits<int>::max());
 }
 
 TEST_F(GameOver, ButtonsTakeInputOnlyOnceFadedIn) {
