@@ -13,8 +13,9 @@ struct BattleMenuHooks {
   // its clients, so a paused LAN game keeps its players. Empty: nothing to
   // serve (no network session).
   std::function<void()> servicePausedNetwork;
-  // Runs the options screen until the player leaves it. Empty: the options
-  // entry only logs that there is no options screen.
+  // Runs the options screen until the player leaves it (keeping the
+  // network serviced as the pause menu does). Empty: the options entry only
+  // logs that there is no options screen.
   std::function<void()> runOptionsScreen;
 
   // The current pilot's bank (Profile.points). Empty: 0, so a continue is

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "hud_test_support.h"
 #include "screens/hud_game_model.h"
+#include "screens/hud_messages.h"
 #include "script/named_timers.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -284,6 +287,36 @@ TEST(HudModel, EdgeArrowsSitInsideTheScreen) {
   EdgeArrow up = edgeArrowToward(400, -9000, 800, 600, 28);
   EXPECT_FLOAT_EQ(up.y, 28);
   EXPECT_NEAR(up.angle, -90, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HudMessages, DialogueRevealsHoldsThenLeavesFloatingTextsExpire) {
+  clearMessageLists();
+  Ref<Messagebox> first = showDialogue("Hello", "", 30);
+  showDialogue("Next line", "", 30);
+  showMessage("x2!", 0);
+  const float frameMs = 1000.0f / 45;
+  int frames = 0;
+  while (first->progress < 5 && frames < 100) {
+    stepBattleMessages(frameMs);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 6) << "the first letter at once, then one every 30 ms";
+  EXPECT_EQ(dialogueList().size(), 2u);
+  int held = 0;
+  while (!first->fin && held < 1000) {
+    stepBattleMessages(frameMs);
+    ++held;
+  }
+  EXPECT_NEAR(held * frameMs, dialogueHoldMs(5), 2 * frameMs) << "counted in whole ms a frame";
+  EXPECT_EQ(dialogueList().size(), 1u) << "the next line's turn";
+  EXPECT_EQ(messageTextList().size(), 0u) << "the floating text lived its 2000 ms";
+  EXPECT_EQ(dialogueList().first()->progress, 0) << "only the first box reveals";
+  stepBattleMessages(std::numeric_limits<float>::quiet_NaN());
+  clearMessageLists();
 }
 
 }  // namespace
