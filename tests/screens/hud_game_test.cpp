@@ -17,10 +17,10 @@
 
 namespace {
 
-class BattleHud : public BattleScreen {
+class BattleHud : public HudBattleScreen {
  protected:
   void SetUp() override {
-    BattleScreen::SetUp();
+    HudBattleScreen::SetUp();
     resetEffects();
     clearMessageLists();
     pointMultiplier() = 0;
@@ -44,7 +44,7 @@ class BattleHud : public BattleScreen {
     clearMessageLists();
     pointMultiplier() = 0;
     currentCamera() = makeRef<Camera>();
-    BattleScreen::TearDown();
+    HudBattleScreen::TearDown();
   }
 
   // The camera centred on the ship, as the client frame puts it.
@@ -87,8 +87,8 @@ class BattleHud : public BattleScreen {
   // Mid-battle: damaged, shield half full, new points arriving, a boss, a
   // waypoint on screen and tracked ships off it, radar contacts, a line of
   // dialogue and a floating text.
-  BattleValues midBattle() {
-    BattleValues v;
+  HudBattleValues midBattle() {
+    HudBattleValues v;
     v.bossHP = 0.62f;
     v.bossName = "WRAITH OF THE REEF";
     v.beacons = "[wp]2[x]420[y]120[wp]1[x]2400[y]600[wp]3[x]-900[y]-700";
@@ -101,13 +101,13 @@ class BattleHud : public BattleScreen {
     radarSprite(600, 500, 1, 0);
   }
 
-  PlayerObjectMaker maker;
+  HudPlayerObjectMaker maker;
   Ref<HUD_game> hud;
   Ref<Sprite> ship;
 };
 
 TEST_F(BattleHud, DrawsEveryFrameFromThePlayerObject) {
-  BattleValues v = midBattle();
+  HudBattleValues v = midBattle();
   populateRadar();
   for (int frame = 0; frame < 180; ++frame) {
     v.armour = 24 - std::min(frame, 120) / 10.0f;  // then steady, its flash faded
@@ -129,7 +129,7 @@ TEST_F(BattleHud, DrawsEveryFrameFromThePlayerObject) {
 }
 
 TEST_F(BattleHud, ShieldInDeficitDrawsRed) {
-  BattleValues v;
+  HudBattleValues v;
   v.barrier = -30;
   maker.write(v);
   clientFrame();
@@ -169,7 +169,7 @@ TEST_F(BattleHud, MidBattleAt800x600) {
   showDialogue("Contact ahead. Hold the line until the gate opens.", "", 1);
   showMessage("x2!", 2000);
   hud->showFlashText("WAVE 3");
-  BattleValues v = midBattle();
+  HudBattleValues v = midBattle();
   maker.write(v);
   for (int frame = 0; frame < 3; ++frame) clientFrame();
   v.points += 50;
@@ -183,7 +183,7 @@ TEST_F(BattleHud, WarningsAt1024x768) {
   populateRadar();
   theCursor().x = 700;
   theCursor().y = 300;
-  BattleValues v = midBattle();
+  HudBattleValues v = midBattle();
   v.armour = 4;
   v.barrier = -14;
   v.overheat = 3.2f;
@@ -202,7 +202,7 @@ TEST_F(BattleHud, MidBattleAt1920x1080) {
   pointMultiplier() = 2.2f;
   frameTiming.blinkOn = 1;
   showDialogue("The reef is waking up. Stay near the beacon.", "", 1);
-  BattleValues v = midBattle();
+  HudBattleValues v = midBattle();
   v.fade = 0.2f;
   maker.write(v);
   for (int frame = 0; frame < 60; ++frame) clientFrame();
@@ -212,7 +212,7 @@ TEST_F(BattleHud, MidBattleAt1920x1080) {
 TEST_F(BattleHud, MinimalHudDrawsOnlyTheCursor) {
   theCursor().x = 100;
   theCursor().y = 100;
-  BattleValues v = midBattle();
+  HudBattleValues v = midBattle();
   v.hudMode = 2;
   maker.write(v);
   clientFrame();

@@ -14,10 +14,10 @@
 
 namespace {
 
-class GameOver : public BattleScreen {
+class GameOver : public HudBattleScreen {
  protected:
   void SetUp() override {
-    BattleScreen::SetUp();
+    HudBattleScreen::SetUp();
     battleMenuHooks() = {};
     battleMenuHooks().pilotBank = [this] { return bank; };
     battleMenuHooks().setShipPoints = [this](Entity&, float points) { shipPointsLeft = points; };
@@ -29,7 +29,7 @@ class GameOver : public BattleScreen {
   void TearDown() override {
     battleMenuHooks() = {};
     displaySettings.tournyMode = 0;
-    BattleScreen::TearDown();
+    HudBattleScreen::TearDown();
   }
 
   // One frame of the screen; the ms elapsed so far come back.

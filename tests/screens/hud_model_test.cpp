@@ -32,8 +32,8 @@ struct CounterRig {
 };
 
 TEST(HudModel, ReadsEveryValueTheWorldStepWrites) {
-  PlayerObjectMaker maker;
-  BattleValues v;
+  HudPlayerObjectMaker maker;
+  HudBattleValues v;
   v.overheat = 2.5f;
   v.emp = 1.25f;
   v.bossHP = 0.75f;
@@ -70,8 +70,8 @@ TEST(HudModel, ReadsEveryValueTheWorldStepWrites) {
 }
 
 TEST(HudModel, FlashesOnlyWhenTheWholePartChanges) {
-  PlayerObjectMaker maker;
-  BattleValues v;
+  HudPlayerObjectMaker maker;
+  HudBattleValues v;
   HudGameModel hud;
   hud.readPlayerObject(maker.write(v));
   hud.armourTween = hud.shieldTween = hud.bossTween = 0;
@@ -169,8 +169,8 @@ TEST(HudModel, ArmourGaugeCellsAndDanger) {
 }
 
 TEST(HudModel, ZeroAndHugeMaximaDrawNothingOrABoundedGauge) {
-  PlayerObjectMaker maker;
-  BattleValues v;
+  HudPlayerObjectMaker maker;
+  HudBattleValues v;
   v.armourMax = 0;
   v.barrierMax = 0;
   HudGameModel hud;
@@ -250,8 +250,8 @@ TEST(HudModel, TerrainListKeepsCellsInsideTheMapOnly) {
 }
 
 TEST(HudModel, ValuesOutsideTheirRangeAreBrought) {
-  PlayerObjectMaker maker;
-  BattleValues v;
+  HudPlayerObjectMaker maker;
+  HudBattleValues v;
   v.bossFriendly = 7;
   v.bossHP = 40;
   v.fade = -3;

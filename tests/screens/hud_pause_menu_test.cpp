@@ -15,10 +15,10 @@ namespace {
 
 // On 800 x 600 the buttons are 300 x 60, centred at y 220 (RESUME), 300
 // (OPTIONS) and 380 (END MISSION / SAVE & SUSPEND).
-class PauseMenu : public BattleScreen {
+class PauseMenu : public HudBattleScreen {
  protected:
   void SetUp() override {
-    BattleScreen::SetUp();
+    HudBattleScreen::SetUp();
     battleMenuHooks() = {};
     battleMenuHooks().servicePausedNetwork = [this] { ++services; };
     // Something to freeze behind the menu.
@@ -30,7 +30,7 @@ class PauseMenu : public BattleScreen {
   }
   void TearDown() override {
     battleMenuHooks() = {};
-    BattleScreen::TearDown();
+    HudBattleScreen::TearDown();
   }
   void script(std::map<int, std::function<void()>> steps, int limit = 300) {
     steps_ = std::move(steps);

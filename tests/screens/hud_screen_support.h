@@ -17,7 +17,7 @@
 #include "shell/image_resources.h"
 #include "support/headless_screen.h"
 
-class BattleScreen : public HeadlessScreen {
+class HudBattleScreen : public HeadlessScreen {
  protected:
   void SetUp() override {
     HeadlessScreen::SetUp();

@@ -11,7 +11,7 @@
 #include "script/timer_frame_time.h"
 #include "session/player_slots.h"
 
-struct BattleValues {
+struct HudBattleValues {
   float armour = 18, armourMax = 24;
   float barrier = 26, barrierMax = 40;
   float points = 1234;
@@ -25,9 +25,9 @@ struct BattleValues {
   float fade = 0;
 };
 
-class PlayerObjectMaker {
+class HudPlayerObjectMaker {
  public:
-  PlayerObjectMaker()
+  HudPlayerObjectMaker()
       : host_(makeRef<TGNetHost>(std::make_unique<MemoryTransport>(makeRef<MemoryNetwork>()))),
         player_(host_->CreateObject()) {
     namespace slot = player_slots;
@@ -44,7 +44,7 @@ class PlayerObjectMaker {
   }
 
   // Writes the slots the world step writes every frame.
-  TGNetObject& write(const BattleValues& v) {
+  TGNetObject& write(const HudBattleValues& v) {
     namespace slot = player_slots;
     player_->SetString(slot::gunBlips, v.gunBlips);
     player_->SetFloat(slot::bossHealth, v.bossHP);
