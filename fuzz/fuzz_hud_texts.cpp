@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view text(reinterpret_cast<const char*>(data), size);
   if (parseBeacons(text).size() > static_cast<std::size_t>(hudMaxBeacons)) std::abort();
   if (parseGunBlips(text).size() > static_cast<std::size_t>(hudMaxGunBlips)) std::abort();
-  HudGameModel hud;
+  static HudGameModel hud;  // one map for the run, as a battle keeps one
   hud.readTerrainList(text);
   // Numbers from the same bytes as HUD values.
   float values[4] = {0, 0, 0, 0};
