@@ -14,6 +14,7 @@
 #include "shell/cursor.h"
 #include "shell/data_directories.h"
 #include "shell/display_settings.h"
+#include "shell/frame_clock.h"
 #include "shell/frame_timing.h"
 #include "shell/game_fonts.h"
 #include "shell/image_resources.h"
@@ -135,9 +136,9 @@ void HUD_game::update(int frame) {
   namedTimerTick(timerList, "flashText", -1);
   namedTimerTick(timerList, "pointDisplay", -1);
   // 2.-4. The counter and the flashes.
-  stepCounters(timerList, frameTiming.frameScale);
+  stepCounters(timerList, static_cast<float>(simFrameScale()));
   // The stage messages are revealed and expire with the HUD's frames.
-  stepBattleMessages(frameTiming.frameMs);
+  stepBattleMessages(static_cast<float>(simFrameMs()));
 }
 
 bool HUD_game::shipShown() const {
