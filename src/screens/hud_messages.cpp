@@ -10,7 +10,7 @@
 #include "shell/game_fonts.h"
 #include "ui/messages.h"
 
-int dialogueHoldMs(int characters) {
+int battleDialogueHoldMs(int characters) {
   return std::clamp(1800 + 45 * std::max(0, characters), 1800, 8000);
 }
 
@@ -29,7 +29,7 @@ void stepBattleMessages(float frameMs) {
         box->progress = delay == 0 ? length : box->progress + 1;
         box->ptimer += std::max(1, delay);
       }
-      if (box->progress >= length) box->ptimer = dialogueHoldMs(length);
+      if (box->progress >= length) box->ptimer = battleDialogueHoldMs(length);
     } else if (box->ptimer <= 0) {
       box->fin = 1;
       boxes.remove(box.get());

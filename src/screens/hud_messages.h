@@ -7,7 +7,7 @@
 // under the top third of the screen.
 
 // How long a whole dialogue line of `characters` letters stays, in ms.
-int dialogueHoldMs(int characters);
+int battleDialogueHoldMs(int characters);
 
 // One frame of `frameMs` game milliseconds for both message lists.
 void stepBattleMessages(float frameMs);

@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/image_font.h"
 #include "screens/hud_text.h"
+#include "screens/options_screen.h"
 #include "session/battle_menu_hooks.h"
 #include "shell/binding_queries.h"
 #include "shell/cursor.h"
@@ -36,7 +37,7 @@ void runOptionsFromPause() {
   if (battleMenuHooks().runOptionsScreen) {
     battleMenuHooks().runOptionsScreen();
   } else {
-    logEmptyBattleMenuHook("runOptionsScreen");
+    runOptionsScreen();
   }
 }
 

@@ -2,7 +2,8 @@
 // The seam between the battle's menus (the pause menu and the game-over
 // screen) and the game session that runs the battle. The menus sit above the
 // session; the session (or start-up) fills each entry once. An empty entry
-// does the plain thing described beside it and logs once that it did.
+// does the plain thing described beside it (logged once where something a
+// player chose could not happen).
 
 #include <functional>
 
@@ -13,9 +14,9 @@ struct BattleMenuHooks {
   // its clients, so a paused LAN game keeps its players. Empty: nothing to
   // serve (no network session).
   std::function<void()> servicePausedNetwork;
-  // Runs the options screen until the player leaves it (keeping the
-  // network serviced as the pause menu does). Empty: the options entry only
-  // logs that there is no options screen.
+  // Runs the options screen from the pause menu, for a session that must keep
+  // its network serviced meanwhile. Empty: the options screen runs as it
+  // does from the main menu.
   std::function<void()> runOptionsScreen;
 
   // The current pilot's bank (Profile.points). Empty: 0, so a continue is

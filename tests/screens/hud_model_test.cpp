@@ -311,7 +311,8 @@ TEST(HudMessages, DialogueRevealsHoldsThenLeavesFloatingTextsExpire) {
     stepBattleMessages(frameMs);
     ++held;
   }
-  EXPECT_NEAR(held * frameMs, dialogueHoldMs(5), 2 * frameMs) << "counted in whole ms a frame";
+  EXPECT_NEAR(held * frameMs, battleDialogueHoldMs(5), 2 * frameMs)
+      << "counted in whole ms a frame";
   EXPECT_EQ(dialogueList().size(), 1u) << "the next line's turn";
   EXPECT_EQ(messageTextList().size(), 0u) << "the floating text lived its 2000 ms";
   EXPECT_EQ(dialogueList().first()->progress, 0) << "only the first box reveals";
