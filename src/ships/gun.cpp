@@ -173,17 +173,27 @@ int Gun::fire(int x, int y, int force) {
   // 5. The direction by mount mode.
   switch (fixed) {
     case 2:
-    case 4: firetheta = ship.rot; break;
-    case 3: firetheta = static_cast<float>(a); break;
-    case 5: firetheta = ship.rot + 13.0f * static_cast<float>((offsetx > 0) - (offsetx < 0)); break;
-    case 6: firetheta = ship.rot + 180.0f; break;
-    default: break;
+    case 4:
+      firetheta = ship.rot;
+      break;
+    case 3:
+      firetheta = static_cast<float>(a);
+      break;
+    case 5:
+      firetheta = ship.rot + 13.0f * static_cast<float>((offsetx > 0) - (offsetx < 0));
+      break;
+    case 6:
+      firetheta = ship.rot + 180.0f;
+      break;
+    default:
+      break;
   }
   if (gunClass != "beam") firetheta = finiteOrZero(firetheta + correction);
   // 6. The muzzle.
   firex = finiteOrZero(ship.x + dx);
   firey = finiteOrZero(ship.y + dy);
-  firedist = finiteOrZero(std::hypot(x - static_cast<double>(firex), y - static_cast<double>(firey)));
+  firedist =
+      finiteOrZero(std::hypot(x - static_cast<double>(firex), y - static_cast<double>(firey)));
   // 7. The point aimed at.
   if (fixed == 3) {
     firetarx = static_cast<float>(x);
@@ -254,7 +264,8 @@ int Gun::useCost() {
     owner->juiceUse += firecost;
     owner->barrier -= firecost;
   }
-  if (overheat > 0) owner->overheat = toIntSaturating(static_cast<double>(owner->overheat) + overheat);
+  if (overheat > 0)
+    owner->overheat = toIntSaturating(static_cast<double>(owner->overheat) + overheat);
   return 1;
 }
 
@@ -288,7 +299,8 @@ std::string bareGunName(const std::string& gunName) {
   std::string bare = gunName;
   std::transform(bare.begin(), bare.end(), bare.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (bare.size() > 4 && bare.compare(bare.size() - 4, 4, ".lua") == 0) bare.resize(bare.size() - 4);
+  if (bare.size() > 4 && bare.compare(bare.size() - 4, 4, ".lua") == 0)
+    bare.resize(bare.size() - 4);
   return bare;
 }
 

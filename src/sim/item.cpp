@@ -43,7 +43,8 @@ int itemScriptSlot(const std::string& name) {
     return -1;
   }
   if (!fileExists(*path)) {
-    logItemProblemOnce(name, "cannot make item \"" + name + "\": " + *path + " file does not exist");
+    logItemProblemOnce(name,
+                       "cannot make item \"" + name + "\": " + *path + " file does not exist");
     return -1;
   }
   return scriptTables().itemScripts.produce(name, *path);
@@ -59,7 +60,9 @@ void Item::setClass() {
 }
 
 void Item::pull(int toX, int toY, int range, int dist) {
-  if (dist < 0) dist = toIntSaturating(approxDistance(toX - static_cast<double>(x), toY - static_cast<double>(y)));
+  if (dist < 0)
+    dist =
+        toIntSaturating(approxDistance(toX - static_cast<double>(x), toY - static_cast<double>(y)));
   if (range != -1 && dist >= range) return;
   double strength = range == -1 ? 50.0 : static_cast<double>((range - dist) / 2);
   double angle = atan2Deg(toY - static_cast<double>(y), toX - static_cast<double>(x));
