@@ -19,7 +19,7 @@ class Item : public hostedEntity {
 
   // Adds a velocity toward (x, y): strength 50 for range -1, else (range - dist) / 2
   // while dist < range (dist < 0: measured from the item).
-  void pull(int x, int y, int range, int dist);
+  void pull(int x, int y, int range, int distance);
 
   void setClass() override;
   // Minimap mark, life and fade, age, drag.

@@ -31,6 +31,8 @@ void Shot::init(const std::string& gfx, int animated, int layer) {
     if (doppler == 0) addSpeed(owner->speed, owner->movrot);
   }
   minimap = 0;
+  imageFile = gfx;
+  imageAnimated = animated;
   enterWorld(simWorld().shotList);
   initNetSprite(gfx, effectGraphicsKind, animated, layer);
 }

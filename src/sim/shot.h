@@ -59,6 +59,9 @@ class Shot : public hostedEntity {
   std::string hit_sfx;
   int doppler = 0;
   Ref<VarArray> vars = makeRef<VarArray>();
+  // The image and animation `init` was given (a split shot copies them).
+  std::string imageFile;
+  int imageAnimated = 0;
 };
 
 // A shot's age in milliseconds (lifetimerMax - lifetimer).

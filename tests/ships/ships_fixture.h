@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -22,9 +23,13 @@
 #include "shell/data_directories.h"
 #include "shell/frame_clock.h"
 #include "shell/frame_timing.h"
+#include "ships/chassis.h"
+#include "ships/component.h"
+#include "ships/ship.h"
 #include "sim/effects.h"
 #include "sim/world_lists.h"
 #include "stage/level.h"
+#include "stage/ship_stage_hooks.h"
 
 class ShipsFixture : public ::testing::Test {
  protected:
@@ -41,6 +46,9 @@ class ShipsFixture : public ::testing::Test {
     resetFrameTiming();
     gameRandom().seed(11);
     currentStage() = makeRef<Level>();
+    installShipStageHooks();
+    chassisList().clear();
+    clearComponentTemplates();
     for (const char* effect : {"shotcrackle", "impact", "sparks", "shield", "pointtrail", "trail",
                                "trail_afterburn", "shipexplode"})
       write(std::string("code/effectSource/") + effect + ".lua", "function init() e.num = 0 end\n");
@@ -48,6 +56,8 @@ class ShipsFixture : public ::testing::Test {
 
   void TearDown() override {
     currentStage() = nullptr;
+    chassisList().clear();
+    clearComponentTemplates();
     resetEffects();
     resetSimWorld();
     resetScriptTables();
@@ -85,6 +95,45 @@ class ShipsFixture : public ::testing::Test {
               "end\n" +
               extra);
   }
+  // A component script: `body` runs in its "init" with the component as "c".
+  void componentScript(const std::string& name, const std::string& body) {
+    write("code/componentSource/" + name + ".lua",
+          "function init()\n  c.name = '" + name + "'\n" + body + "\nend\n");
+  }
+  // A chassis script: `body` runs in its "init" with the chassis as "c".
+  void chassisScript(const std::string& name, const std::string& body) {
+    write("code/shipSource/" + name + ".lua",
+          "function init()\n  c.name = '" + name + "'\n" + body + "\nend\n");
+  }
+  // Loads every component and chassis script written so far.
+  void loadContent() {
+    clearComponentTemplates();
+    chassisList().clear();
+    loadAllComponents();
+    loadAllChassis();
+  }
+  // A ship of the chassis with components (name, x, y from the centre), built
+  // and, with spawn, in the world.
+  struct Placed {
+    std::string name;
+    int x = 0, y = 0;
+  };
+  Ref<Ship> makeTestShip(const std::string& chassis, const std::vector<Placed>& comps,
+                         const std::string& behavior = "ai", int faction = 2, int spawn = 1) {
+    Ref<Ship> ship = makeRef<Ship>();
+    ship->recalc_base(chassis);
+    ship->behavior = behavior;
+    ship->faction = faction;
+    for (const Placed& p : comps) {
+      Ref<Component> comp = newComponent(p.name);
+      comp->x = p.x + 5;
+      comp->y = p.y + 5;
+      ship->compList.addLast(comp);
+    }
+    ship->init(spawn);
+    return ship;
+  }
+
   void itemScript(const std::string& name, const std::string& source) {
     write("code/itemSource/" + name + ".lua", source);
   }
