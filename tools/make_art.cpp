@@ -368,6 +368,15 @@ const std::vector<ArtEntry>& artTable() {
       {"effectGraphics", "shot_pulse.png", 16, 8, 1, bolt(palette::cyan, 0.8)},
       {"effectGraphics", "shot_plasma.png", 16, 16, 4, plasmaBall(palette::green)},
       {"effectGraphics", "starfield.png", 256, 256, 1, starField(17, 60)},
+      {"effectGraphics", "shot_needle.png", 20, 4, 1, bolt(rgb(220, 240, 255), 1.0)},
+      {"effectGraphics", "shot_slug.png", 10, 8, 1, bolt(rgb(255, 160, 60), 0.7)},
+      {"effectGraphics", "shot_spore.png", 12, 12, 4, plasmaBall(rgb(200, 90, 255))},
+      {"effectGraphics", "shot_lance.png", 40, 8, 1, bolt(rgb(255, 255, 140), 1.0)},
+      {"effectGraphics", "shot_seeker.png", 14, 8, 1, bolt(rgb(255, 90, 160), 0.8)},
+      {"effectGraphics", "point1.png", 12, 12, 4, plasmaBall(rgb(255, 220, 60))},
+      {"effectGraphics", "life.png", 16, 16, 1, sparkle(rgb(120, 255, 140))},
+      {"effectGraphics", "heal.png", 16, 16, 1, sparkle(rgb(255, 120, 140))},
+      {"effectGraphics", "abilitypoint.png", 16, 16, 1, sparkle(rgb(140, 180, 255))},
   };
   return table;
 }

@@ -47,6 +47,8 @@ class ShipsFixture : public ::testing::Test {
     gameRandom().seed(11);
     currentStage() = makeRef<Level>();
     installShipStageHooks();
+    // Links the chassis's script registration into this test program.
+    makeRef<Chassis>()->add_dropship("");
     chassisList().clear();
     clearComponentTemplates();
     for (const char* effect : {"shotcrackle", "impact", "sparks", "shield", "pointtrail", "trail",
