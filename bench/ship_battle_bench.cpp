@@ -12,11 +12,13 @@
 #include <unistd.h>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "script/lua_bridge.h"
 #include "script/script_index.h"
 #include "shell/data_directories.h"
 #include "ships/chassis.h"
 #include "ships/component.h"
+#include "ships/ship.h"
 #include "sim/effects.h"
 #include "sim/world_lists.h"
 #include "stage/battle_harness.h"
@@ -58,6 +60,7 @@ void BM_ArmedShipBattle(benchmark::State& state) {
   resetScriptTables();
   resetScriptEngine();
   startLogCapture();
+  makeRef<Chassis>()->add_dropship("");  // links the chassis's script registration in
   clearComponentTemplates();
   chassisList().clear();
   loadAllComponents();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/object.h"
+#include "ships/ship.h"
 #include "sim/entity.h"
 #include "stage/level.h"
 
@@ -26,7 +27,6 @@ class HarnessBody : public Entity {
   bool drifts_;
 };
 
-class Ship;
 class TGNetHost;
 
 // A component to place on a harness ship: name and tile offset from the grid centre.

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "script/lua_bridge.h"
 #include "ships/gun.h"
 #include "ships_fixture.h"
 #include "sim/gertrude.h"
@@ -151,6 +152,18 @@ TEST_F(GunTest, RunawayScriptsAreCapped) {
   EXPECT_LE(gun->burstNum, 64);
   gun->fire(10, 10, 1);
   EXPECT_EQ(simWorld().shotList.size(), static_cast<std::size_t>(maxShotsPerGunFrame));
+}
+
+TEST_F(GunTest, BrokenScriptsLeaveTheGunAndTheBattleStanding) {
+  setScriptInstructionLimit(100000);
+  Ref<Gun> gun = make("auto", "gun.fireDelay = 0 gun.skipUpdate = 0",
+                      "function fire() error('jammed') end\n"
+                      "function update() while true do end end\n");
+  EXPECT_EQ(gun->fire(10, 10, 1), 1);
+  gun->callScript("update");
+  gun->update();
+  EXPECT_EQ(gun->fire(10, 10, 1), 1);
+  setScriptInstructionLimit(defaultScriptInstructionLimit);
 }
 
 }  // namespace
