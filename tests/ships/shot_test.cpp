@@ -5,6 +5,7 @@
 
 #include "net/net_session_state.h"
 #include "ship_content.h"
+#include "ships/gun.h"
 #include "ships/ship.h"
 #include "ships/weapon_contacts.h"
 #include "sim/beam.h"
@@ -217,6 +218,27 @@ TEST_F(BeamTest, TwoArmedShipsOfDifferentChassisFightUntilOneIsHurt) {
   }
   EXPECT_LT(frames, 45 * 20);
   EXPECT_TRUE(dart->armour < dart->stat->armour || brick->armour < brick->stat->armour);
+}
+
+TEST_F(BeamTest, ABeamGunCutsItsTargetThroughTheWorldStep) {
+  gunScript(
+      "cutter", "gun.fixed = 3 gun.fireDelay = 0 gun.shotrange = 600 gun.shotdamage = 20",
+      "function fire()\n"
+      "  gun.cycleBeam(1.5, 1)\n"
+      "  stage.makeBeam(gun.beam, gun.owner, gun.firex, gun.firey, gun.firetarx, gun.firetary)\n"
+      "end\n");
+  componentScript("cutter", "c.setShape(0) c.addWeapon('cutter', 'beam')");
+  loadContent();
+  Ref<Ship> cutter = harness_->addArmedShip("Dart", {{"cutter", 0, 0}}, 1, -200, 0, 0);
+  Ref<Ship> target = harness_->addArmedShip("Brick", {}, 2, 200, 0, 180);
+  harness_->fightEachOther();
+  harness_->step(45);
+  EXPECT_LT(target->armour, target->stat->armour);
+  auto* gun = dynamic_cast<GunBeam*>(cutter->gunGroup[0].first().get());
+  ASSERT_TRUE(gun && gun->beam);
+  EXPECT_EQ(gun->beam->GetInt(beam_slot::active), 1);
+  EXPECT_GT(gun->beam->GetInt(beam_slot::x2), 100);
+  EXPECT_LT(gun->beam->GetInt(beam_slot::x2), 200);
 }
 
 }  // namespace
