@@ -75,6 +75,11 @@ const std::vector<Effect>& effectTable() {
       {"hit_crit.wav", 0.3, 44, {{Square, 700, 200, 0.001, 0.1, 4000, 1200, 0.45}}},
       {"game_pointpickup.wav", 0.12, 45, {{Sine, 1500, 2400, 0.001, 0.04, 20000, 20000, 0.3}}},
       {"ability_ready.wav", 0.25, 46, {{Sine, 880, 1320, 0.002, 0.08, 20000, 20000, 0.3}}},
+      {"explode_player.wav",
+       1.2,
+       47,
+       {{Noise, 1, 1, 0.005, 0.9, 3000, 300, 0.8}, {Saw, 70, 35, 0.01, 0.8, 900, 300, 0.4}}},
+      {"explode_vector1.wav", 0.8, 48, {{Square, 440, 55, 0.002, 0.6, 6000, 800, 0.45}}},
       // Explosions and hits.
       {"explosion_small.wav",
        0.8,

@@ -406,7 +406,7 @@ void Ship::remove() {
   dropList.clear();
   abilityList.clear();
   for (Ref<Sprite>* sprite : {&recent_damage_Sprite, &label}) {
-    if (*sprite) (*sprite)->lifetimer = 1000;
+    if (*sprite && (*sprite)->lifetimer == 0) (*sprite)->lifetimer = 1000;
     *sprite = nullptr;
   }
   for (RefList<Gun>& group : gunGroup) group.forEach([](Gun& gun) { gun.remove(); });

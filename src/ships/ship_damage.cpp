@@ -2,6 +2,7 @@
 // hits from behind; repairs, overheat and EMP; death and the drops.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/approx_distance.h"
 #include "base/degrees.h"
@@ -228,22 +229,129 @@ int Ship::dropItems(int noPoints) {
   return 1;
 }
 
+namespace {
+
+// The death effects of a chassis material.
+std::vector<const char*> deathEffects(int material, bool metal, bool player) {
+  switch (material) {
+    case 0: {
+      std::vector<const char*> effects{"shipexplode", "shipexplode_wide", "shipexplode_slow",
+                                       "shipexplode_smoke"};
+      if (metal) effects.push_back("shipexplode_metal");
+      if (player)
+        for (int round = 0; round < 7; ++round)
+          effects.insert(effects.end(), {"shipexplode", "shipexplode_slow", "shipexplode_smoke"});
+      return effects;
+    }
+    case 1:
+      return {"rockexplode", "dustexplode", "dustexplode_slow"};
+    case 2:
+      return {"gib", "gib_slow"};
+    case 3:
+      return {"shipexplode_vector"};
+    case 4:
+      return {"warpblast_small"};
+    default:
+      return {"shipexplode"};
+  }
+}
+
+// A ship of the dying ship's drop list comes out where it died.
+void releaseDropShip(Ship& dying, Ship& drop) {
+  GameRandom& random = gameRandom();
+  if (drop.behavior == "player") {
+    float points = drop.points, armour = drop.armour;
+    drop.x = dying.x;
+    drop.y = dying.y;
+    drop.reset(1);
+    drop.points = points;
+    drop.armour = armour;
+    drop.movrot = 90;
+  } else {
+    int dx = drop.x != 0 ? toIntSaturating(drop.x) : random.range(-dying.wid / 2, dying.wid / 2);
+    int dy = drop.y != 0 ? toIntSaturating(drop.y) : random.range(-dying.het / 2, dying.het / 2);
+    drop.reset(1);
+    drop.x = finiteOrZero(dying.x + dx);
+    drop.y = finiteOrZero(dying.y + dy);
+    drop.movrot = static_cast<float>(atan2Deg(dy, dx));
+    drop.speed =
+        std::max(300.0f, drop.stat->maxSpeed * (2 + static_cast<float>(random.uniform(0, 1)) / 2));
+    drop.spin = (static_cast<float>(random.uniform(0, 1)) - 0.5f) * dying.spin * 2.5f;
+  }
+  drop.faction = dying.faction;
+}
+
+}  // namespace
+
 void Ship::death() {
   Ref<Ship> keep(this);
+  const int material = base ? base->material : 0;
+  const bool player = behavior == "player";
   if (dropOnDeath) {
-    const int material = base ? base->material : 0;
-    const char* effectName = material == 1   ? "rockexplode"
-                             : material == 2 ? "gib"
-                             : material == 3 ? "shipexplode_vector"
-                             : material == 4 ? "warpblast_small"
-                                             : "shipexplode";
-    Ref<Emitter> blast = spawnEmitter(effectName, 0);
-    blast->x = x;
-    blast->y = y;
-    blast->num *= std::max(1, toIntSaturating(std::ceil(mass / 25)));
-    blast->upload(0, 0, 0);
+    // 2.1 Death effects, bigger for heavier ships.
+    const bool illusory = abilityHave("Illusory") > 0;
+    std::vector<const char*> names = illusory
+                                         ? std::vector<const char*>{"warpblast"}
+                                         : deathEffects(material, base && base->ord == 0, player);
+    const int size = std::max(1, toIntSaturating(std::ceil(mass / 25)));
+    for (const char* effectName : names) {
+      Ref<Emitter> blast = spawnEmitter(effectName, 0);
+      blast->x = x;
+      blast->y = y;
+      if (illusory) {
+        blast->scale = 1.0f;
+        blast->lifetimer = 400;
+      }
+      blast->num *= size;
+      blast->upload(0, 0, 0);
+    }
+    // 2.2 Items.
     dropItems(material == 3 ? 1 : 0);
-    if (base && base->explodeSound) playEffectSoundAt(base->explodeSoundName, x, y, 1.0);
+    // 2.3 The ships it carried, out together and ignoring each other.
+    std::vector<Ref<Ship>> released;
+    dropList.forEach([&](Ship& drop) { released.push_back(Ref<Ship>(&drop)); });
+    dropList.clear();
+    for (const Ref<Ship>& drop : released) releaseDropShip(*this, *drop);
+    for (const Ref<Ship>& a : released)
+      for (const Ref<Ship>& b : released)
+        if (a != b && b->placeholder) a->ignore(b->placeholder.get());
+  } else {
+    // 3. A silent removal takes its drop ships with it.
+    std::vector<Ref<Ship>> gone;
+    dropList.forEach([&](Ship& drop) { gone.push_back(Ref<Ship>(&drop)); });
+    dropList.clear();
+    for (const Ref<Ship>& drop : gone) drop->remove();
   }
+  // 4. The damage number floats away; the label goes.
+  if (recent_damage_Sprite) {
+    recent_damage_Sprite->lifetimer = 1100;
+    recent_damage_Sprite->movrot = 270;
+    recent_damage_Sprite->speed = 50;
+  }
+  if (label) {
+    label->alpha = 0;
+    label->text.clear();
+  }
+  if (dropOnDeath) {
+    // 5. A metal hull's shock wave pushes its neighbours away.
+    if (material == 0) {
+      simWorld().shipList.forEach([&](Entity& other) {
+        if (&other == this) return;
+        double d =
+            approxDistance(other.x - static_cast<double>(x), other.y - static_cast<double>(y));
+        if (d > 350) return;
+        double strength = std::clamp((1 - d / 350) * mass * 200, 1000.0, 6000.0);
+        other.bump(static_cast<float>(atan2Deg(y - static_cast<double>(other.y),
+                                               x - static_cast<double>(other.x))),
+                   static_cast<float>(strength));
+      });
+    }
+    // 6. The sound.
+    if (player)
+      playEffectSoundAt(material == 3 ? "explode_vector1.wav" : "explode_player.wav", x, y, 1.0);
+    else if (base && base->explodeSound && !base->explodeSoundName.empty())
+      playEffectSoundAt(base->explodeSoundName, x, y, 1.0);
+  }
+  // 7. Gone.
   remove();
 }

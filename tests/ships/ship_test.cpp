@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ship_content.h"
+#include "ships/ability.h"
 #include "ships/gun.h"
 #include "ships/gun_group.h"
 #include "ships/ship.h"
@@ -183,6 +184,43 @@ TEST_F(ShipTest, FindTargetTakesTheClosestAndTheEarlierOnATie) {
   EXPECT_EQ(findTarget(0, 0, 1, 2, 50, exclude, 0), nullptr);
   exclude.addLast(Ref<Object>(first->placeholder.get()));
   EXPECT_EQ(findTarget(0, 0, 1, 2, 1000, exclude, 0), second->placeholder);
+}
+
+TEST_F(ShipTest, DeathReleasesCarriedShipsAndDropsCollectedItems) {
+  struct Case {
+    int dropOnDeath;
+    std::size_t shipsAfter;  // the dying ship gone; its passenger out or not
+    std::size_t items;
+  } cases[] = {{1, 1, 2}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    resetSimWorld();
+    Ref<Ship> carrier = makeTestShip("Brick", {}, "ai", 3);
+    Ref<Ship> passenger = makeTestShip("Dart", {}, "ai", 5, 0);
+    carrier->x = 400;
+    carrier->dropOnDeath = c.dropOnDeath;
+    carrier->dropList.addLast(passenger);
+    carrier->carriedItemList = {"point", "abilitypoint"};
+    carrier->death();
+    EXPECT_TRUE(carrier->dead);
+    EXPECT_EQ(simWorld().shipList.size(), c.shipsAfter) << c.dropOnDeath;
+    EXPECT_EQ(simWorld().itemList.size(), c.items) << c.dropOnDeath;
+    if (c.shipsAfter == 1) {
+      EXPECT_EQ(passenger->faction, 3);
+      EXPECT_NEAR(passenger->x, 400, carrier->wid);
+    }
+  }
+}
+
+TEST_F(ShipTest, PointsGoToThePilotUnlessTheShipIsVampiric) {
+  Ref<Ship> ship = makeTestShip("Dart", {});
+  ship->addPoints(3);
+  EXPECT_EQ(ship->points, 3);
+  auto vampire = makeRef<Ability>();
+  vampire->init("Vampiric", ship.get());
+  ship->abilityList.addLast(vampire);
+  ship->addPoints(3);
+  EXPECT_EQ(ship->points, 3);
+  EXPECT_EQ(ship->armour, ship->stat->armour);
 }
 
 }  // namespace

@@ -51,8 +51,26 @@ class ShipsFixture : public ::testing::Test {
     makeRef<Chassis>()->add_dropship("");
     chassisList().clear();
     clearComponentTemplates();
-    for (const char* effect : {"shotcrackle", "impact", "sparks", "shield", "pointtrail", "trail",
-                               "trail_afterburn", "shipexplode"})
+    for (const char* effect : {"shotcrackle",
+                               "impact",
+                               "sparks",
+                               "shield",
+                               "pointtrail",
+                               "trail",
+                               "trail_afterburn",
+                               "shipexplode",
+                               "shipexplode_wide",
+                               "shipexplode_slow",
+                               "shipexplode_smoke",
+                               "shipexplode_metal",
+                               "rockexplode",
+                               "dustexplode",
+                               "dustexplode_slow",
+                               "gib",
+                               "gib_slow",
+                               "shipexplode_vector",
+                               "warpblast_small",
+                               "warpblast"})
       write(std::string("code/effectSource/") + effect + ".lua", "function init() e.num = 0 end\n");
   }
 
