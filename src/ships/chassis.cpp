@@ -70,6 +70,7 @@ int Chassis::copyChassis(const std::string& source) {
 
 int Chassis::load_cshape(const std::string& file) {
   cshapeFile = file;
+  cshapeLoaded = false;
   std::optional<std::string> path = dataPath(dataDirectories.shipSourceDir, file);
   std::optional<std::string> bytes =
       path && fileExists(*path) ? readFileBytes(*path, mostShapeFileBytes) : std::nullopt;
@@ -77,6 +78,7 @@ int Chassis::load_cshape(const std::string& file) {
     printLog("----- could not load cshape file " + file);
     return 0;
   }
+  cshapeLoaded = true;
   return 0;
 }
 

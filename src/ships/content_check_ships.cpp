@@ -54,13 +54,10 @@ void checkChassis(const Chassis& c) {
     noteContentProblem(what + ": the script loads no shape image");
   } else {
     std::optional<std::string> path = dataPath(dataDirectories.shipSourceDir, c.cshapeFile);
-    std::optional<std::string> bytes =
-        path && fileExists(*path) ? readFileBytes(*path, 1 << 20) : std::nullopt;
-    Ref<Chassis> scratch = makeRef<Chassis>();
-    if (!bytes)
+    if (!path || !fileExists(*path))
       noteContentProblem(what + ": shape image " + dataDirectories.shipSourceDir + c.cshapeFile +
                          " does not exist");
-    else if (!readChassisShape(*scratch, *bytes))
+    else if (!c.cshapeLoaded)
       noteContentProblem(what + ": shape image " + dataDirectories.shipSourceDir + c.cshapeFile +
                          " is not a readable PNG");
   }

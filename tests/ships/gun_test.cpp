@@ -4,7 +4,7 @@
 
 #include "script/lua_bridge.h"
 #include "ships/gun.h"
-#include "ships_fixture.h"
+#include "weapons_fixture.h"
 #include "sim/gertrude.h"
 #include "sim/shot.h"
 #include "sim/sprite.h"

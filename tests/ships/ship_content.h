@@ -3,7 +3,7 @@
 // different mass and armour, a primary gun, an alternate gun, an armour plate
 // and a dead weight.
 
-#include "ships_fixture.h"
+#include "weapons_fixture.h"
 
 class ShipContentFixture : public ShipsFixture {
  protected:
