@@ -23,9 +23,9 @@ RefList<Gun>* groupOf(Ship* ship, int group) {
   return &ship->gunGroup[static_cast<std::size_t>(group)];
 }
 
-// Up to two identical guns that take turns.
+// Up to two identical guns that take turns (held, since a gun script may rebuild the ship's guns).
 struct Battery {
-  std::array<Gun*, 2> guns{};
+  std::array<Ref<Gun>, 2> guns{};
   int size = 0;
 };
 
@@ -33,7 +33,7 @@ void fireBatteries(RefList<Gun>& guns, int aimX, int aimY, bool& any) {
   std::vector<Battery> batteries;
   batteries.reserve(guns.size());
   for (auto* node = guns.firstLink(); node; node = node->next) {
-    Gun* gun = node->value.get();
+    const Ref<Gun>& gun = node->value;
     auto joined = std::find_if(batteries.begin(), batteries.end(), [&](const Battery& b) {
       return b.size < 2 && b.guns[0]->name == gun->name;
     });
