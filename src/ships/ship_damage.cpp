@@ -13,6 +13,7 @@
 #include "script/named_timers.h"
 #include "shell/camera.h"
 #include "ships/ability.h"
+#include "ships/ability_kinds.h"
 #include "ships/chassis.h"
 #include "ships/component.h"
 #include "ships/gun.h"
@@ -287,6 +288,8 @@ void Ship::death() {
   Ref<Ship> keep(this);
   const int material = base ? base->material : 0;
   const bool player = behavior == "player";
+  // 1. The Ankh's second life.
+  if (reviveWithAnkh(*this)) return;
   if (dropOnDeath) {
     // 2.1 Death effects, bigger for heavier ships.
     const bool illusory = abilityHave("Illusory") > 0;
