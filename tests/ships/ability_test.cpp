@@ -253,6 +253,27 @@ TEST_F(AbilityTest, AnkhSavesOnce) {
   EXPECT_TRUE(ship->dead);
 }
 
+// An ability that fells its own ship in the middle of the abilities' frame.
+class FellingAbility : public Ability {
+ public:
+  int update(Ship* ship) override {
+    ship->armour = 0;
+    ship->death();
+    return 0;
+  }
+};
+
+TEST_F(AbilityTest, TheAnkhMayRebuildTheShipInTheMiddleOfItsFrame) {
+  Ref<Ship> ship = makeTestShip("Dart", {{"Shield", 0, 0}, {"Ankh", 1, 0}, {"Cloak", -1, 0}});
+  ship->abilityList.addFirst(makeRef<FellingAbility>());
+  frames(*ship, 1);
+  EXPECT_FALSE(ship->dead);
+  EXPECT_EQ(ship->abilityHave("Ankh"), 0);
+  EXPECT_EQ(ship->abilityHave("Shield"), 1);
+  EXPECT_EQ(ship->abilityHave("Cloak"), 1);
+  EXPECT_EQ(ship->abilityList.size(), 2u);
+}
+
 TEST_F(AbilityTest, RebuildsNeverDoubleAbilitiesAndKeepTheirState) {
   Ref<Ship> ship = makeTestShip("Dart", {{"Shield", 0, 0}});
   ship->add_comp("Shield", 1, 0, 0, 0);
