@@ -20,6 +20,10 @@ class AbilityFixture : public ShipContentFixture {
     for (const char* ability : {"Shield", "EMP", "Pulsar", "Noxious", "Blink", "Cloak", "Timewarp",
                                 "Kickstarter", "Coolant", "Ankh", "PD"})
       componentScript(ability, std::string("c.setShape(0) c.abilityName = '") + ability + "'");
+    for (const char* ability : {"Tron", "Initshield", "Timewarp2"})
+      componentScript(ability, std::string("c.setShape(0) c.abilityName = '") + ability + "'");
+    componentScript("rims", "c.setShape(0) c.abilityName = 'Sweet Rims'");
+    gunScript("tron", "gun.fireDelay = 100 gun.shotspeed = 4 gun.shotrange = 8 gun.shotdamage = 1");
     componentScript("oddcase", "c.setShape(0) c.abilityName = 'sHiElD'");
     componentScript("unknown", "c.setShape(0) c.abilityName = 'Warpdrive'");
     gunScript("beam_pd", "gun.fireDelay = 100 gun.shotspeed = 600 gun.shotrange = 500");

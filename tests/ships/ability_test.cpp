@@ -9,6 +9,7 @@
 #include "ships/ability_kinds.h"
 #include "ships/gun.h"
 #include "sim/control.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -251,6 +252,46 @@ TEST_F(AbilityTest, AnkhSavesOnce) {
   ship->armour = 0;
   frames(*ship, 1);
   EXPECT_TRUE(ship->dead);
+}
+
+TEST_F(AbilityTest, InitshieldGuardsTheFirstTwoSeconds) {
+  Ref<Ship> ship = makeTestShip("Dart", {{"Initshield", 0, 0}});
+  frames(*ship, 1);
+  EXPECT_EQ(ship->damageBuffer, 30);
+  frames(*ship, 99);  // 2000 ms
+  frames(*ship, 1);
+  EXPECT_EQ(ship->damageBuffer, 0);
+  EXPECT_EQ(ship->alpha, 1);
+}
+
+TEST_F(AbilityTest, Timewarp2SlowsTimeForItsDuration) {
+  Ref<Ship> ship = makeTestShip("Dart", {{"Timewarp2", 0, 0}});
+  namedTimerDing(ship->findAbility("Timewarp2")->timerList, "cooldown");
+  ASSERT_EQ(ship->activateAbility(0, 0, "", 0), 1);
+  frames(*ship, 1);
+  EXPECT_FLOAT_EQ(frameTiming.timeRate, 0.5f);
+  frames(*ship, 124);  // 2500 ms in all
+  EXPECT_EQ(ship->abilityOn("Timewarp2"), 0);
+}
+
+TEST_F(AbilityTest, TronLaysItsWakeOnlyWhileThrusting) {
+  Ref<Ship> ship = makeTestShip("Dart", {{"Tron", 0, 0}});
+  ASSERT_EQ(ship->findAbility("Tron")->list.size(), 1u);
+  frames(*ship, 10);
+  EXPECT_EQ(simWorld().shotList.size(), 0u);
+  for (int i = 0; i < 10; ++i) {
+    ship->add_thrust(0, 1, 0);
+    frames(*ship, 1);
+  }
+  EXPECT_GT(simWorld().shotList.size(), 0u);
+}
+
+TEST_F(AbilityTest, SweetRimsQuipOnce) {
+  clearMessageLists();
+  Ref<Ship> ship = makeTestShip("Dart", {{"rims", 0, 0}});
+  frames(*ship, 5);
+  EXPECT_EQ(dialogueList().size(), 1u);
+  clearMessageLists();
 }
 
 // An ability that fells its own ship in the middle of the abilities' frame.
