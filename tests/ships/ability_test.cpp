@@ -9,6 +9,8 @@
 #include "ships/ability_kinds.h"
 #include "ships/gun.h"
 #include "sim/control.h"
+#include "sim/item.h"
+#include "sim/shot.h"
 #include "ui/messages.h"
 
 namespace {
@@ -101,6 +103,39 @@ TEST_F(AbilityTest, EmpStunsAlwaysWithinItsSpread) {
     ASSERT_EQ(user->activateAbility(0, 0, "EMP", 0), 1);
     EXPECT_GE(enemy->emp_timer, 3750);
     EXPECT_LE(enemy->emp_timer, 4250);
+  }
+}
+
+TEST_F(AbilityTest, BurstsTurnOrFizzleShotsAndItems) {
+  for (const char* burst : {"EMP", "Pulsar"}) {
+    resetSimWorld();
+    Ref<Ship> user = makeTestShip("Dart", {{burst, 0, 0}}, "player", 1);
+    Ref<Ship> enemy = makeTestShip("Dart", {}, "ai", 3);
+    enemy->x = 1500;
+    Ref<Shot> shot = makeRef<Shot>();
+    shot->x = 100;
+    shot->movrot = 180;
+    shot->speed = 300;
+    shot->setRange(900);
+    shot->owner = enemy->placeholder;
+    shot->init("shot.png", 0, 5);
+    shot->ignoreList.addLast(enemy->placeholder);
+    Ref<Item> item = createItem("point", 0, 100);
+    namedTimerDing(user->findAbility(burst)->timerList, "cooldown");
+    ASSERT_EQ(user->activateAbility(0, 0, "", 0), 1) << burst;
+    if (std::string(burst) == "EMP") {
+      EXPECT_EQ(shot->lifetimer, 100);
+      EXPECT_EQ(item->lifetimer, 300);
+      EXPECT_EQ(shot->owner, enemy->placeholder);
+    } else {
+      // A player's Pulsar makes the shot its own; it may now hit the ship that fired it.
+      EXPECT_EQ(shot->owner, user->placeholder);
+      EXPECT_TRUE(shot->ignoreList.contains(user->placeholder.get()));
+      EXPECT_FALSE(shot->ignoreList.contains(enemy->placeholder.get()));
+      EXPECT_NEAR(shot->movrot, 0, 1e-3);
+      EXPECT_EQ(shot->speed, 400);
+      EXPECT_NEAR(item->movrot, 90, 1e-3);
+    }
   }
 }
 
