@@ -228,9 +228,9 @@ void Ship::shapeBonuses() {
   for (auto* node = compList.firstLink(); node; node = node->next) {
     const Component& comp = *node->value;
     if (hasWeapon(comp) && comp.alt == 0) ++primaryGuns;
-    if (comp.needs_space &&
-        (comp.alt == 1 ||
-         (!comp.abilityName.empty() && abilityGetVar(comp.abilityName, "doesnotcount") == 0)))
+    if (comp.needs_space && (comp.alt == 1 || (!comp.abilityName.empty() &&
+                                               abilityGetVar(canonicalAbilityName(comp.abilityName),
+                                                             "doesnotcount") == 0)))
       altWeapon = true;
   }
   if (symmetrical) shapeBonusList.push_back("symmetrical");
