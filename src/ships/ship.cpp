@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -315,9 +316,12 @@ int Ship::recalc_stats() {
   gunGroup[1].forEach([](Gun& gun) { gun.remove(); });
   gunGroup[0].clear();
   gunGroup[1].clear();
-  // 7. Each powered component.
-  for (auto* node = compList.firstLink(); node; node = node->next) {
-    Component& comp = *node->value;
+  // 7. Each powered component (from a snapshot: gun scripts run on the way).
+  std::vector<Ref<Component>> placed;
+  placed.reserve(compList.size());
+  compList.forEach([&](Component& comp) { placed.push_back(Ref<Component>(&comp)); });
+  for (const Ref<Component>& held : placed) {
+    Component& comp = *held;
     if (!comp.plugged) continue;
     mass += finiteOrZero(comp.mass);
     if (comp.fortify) fortifyList.addLast(comp.fortify);
