@@ -1,5 +1,6 @@
 #include "stage/ship_stage_hooks.h"
 
+#include "ships/ability_kinds.h"
 #include "ships/chassis.h"
 #include "ships/ship.h"
 #include "ships/ship_hooks.h"
@@ -47,6 +48,11 @@ void installShipStageHooks() {
   ships.factionRelation = [](int a, int b) { return factionRelation(a, b); };
   ships.factionsCanHurt = [](int a, int b) { return factionsCanHurt(a, b); };
   ships.pointMultiplier = [] { return pointMultiplier(); };
+  abilityHooks().arenaHalfSize = [](int& halfWidth, int& halfHeight) {
+    Level* stage = currentStage().get();
+    halfWidth = stage ? stage->width : 0;
+    halfHeight = stage ? stage->height : 0;
+  };
 }
 
 namespace {
