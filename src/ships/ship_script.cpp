@@ -119,3 +119,7 @@ VANTREL_SCRIPT_CLASS(Ship, hostedEntity) {
   script.method("recalc_cshape", &Ship::recalc_cshape);
   script.method("recalc_components", &Ship::recalc_components);
 }
+
+// Referenced by the AI dispatcher, so that the Ship class is registered for
+// scripts in every program that runs behaviours.
+void linkShipScriptClass() {}

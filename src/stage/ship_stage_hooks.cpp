@@ -8,6 +8,7 @@
 #include "sim/item.h"
 #include "sim/ship_parts.h"
 #include "sim/shot.h"
+#include "stage/ai_stage_hooks.h"
 #include "stage/faction_table.h"
 #include "stage/level.h"
 #include "stage/stage_hooks.h"
@@ -43,6 +44,8 @@ void installShipStageHooks() {
   ships.factionRelation = [](int a, int b) { return factionRelation(a, b); };
   ships.factionsCanHurt = [](int a, int b) { return factionsCanHurt(a, b); };
   ships.pointMultiplier = [] { return pointMultiplier(); };
+
+  installAiStageHooks();
 }
 
 namespace {
