@@ -15,6 +15,7 @@
 #include "ships/gun.h"
 #include "ships/gun_group.h"
 #include "ships/ship.h"
+#include "sim/world_lists.h"
 
 namespace {
 
@@ -146,6 +147,76 @@ void flyby(BehaviorFrame& frame) {
   ai.go(&ship, 1.0f);
 }
 
+void claws(BehaviorFrame& frame) {
+  Ship& ship = frame.ship;
+  Control& control = frame.control;
+  AIfunctions& ai = frame.ai;
+  VarArray& vars = frame.vars;
+  // 1. Home: where it started, or the player it escorts.
+  vars.init("homex", static_cast<float>(toIntSaturating(ship.x)));
+  vars.init("homey", static_cast<float>(toIntSaturating(ship.y)));
+  const bool escorting = vars.get("escortplayer") != 0;
+  if (escorting) {
+    if (control.targetList.empty() && control.hasTimerTicked("lookforplayer", 1000)) {
+      simWorld().shipList.forEach([&](Entity& entity) {
+        Ship* other = asShip(entity);
+        if (other && other->behavior == "player" && other->placeholder)
+          control.targetList.addLast(other->placeholder);
+      });
+    }
+    if (Ref<Gertrude> escorted = control.targetList.last()) {
+      vars.set("homex", escorted->x);
+      vars.set("homey", escorted->y);
+    }
+  }
+  // 2. The orbit and the search.
+  vars.init("strafeangle", static_cast<float>(gameRandom().range(-100, 100)));
+  goalDefaultsToPosition(frame);
+  ai.holdingPattern(&ship);
+  if (escorting) {
+    ai.getTarget(&ship, 500, 500, -1, 1);
+  } else {
+    ai.getTarget(&ship, 1000, 1500, -1, 1);
+  }
+  // 3. Nothing to fight: back home.
+  if (!frame.target) {
+    control.goalx = toIntSaturating(vars.get("homex"));
+    control.goaly = toIntSaturating(vars.get("homey"));
+    float holdrad = vars.get("holdrad");
+    if (holdrad < 100 || holdrad > 300)
+      vars.set("holdrad", static_cast<float>(gameRandom().range(100, 300)));
+    ai.face(&ship, "go", 0);
+    ai.go(&ship, 1.0f);
+    return;
+  }
+  // 4. In close while the guns are ready, backing off while they reload.
+  ai.setGoalTo(&ship, "target");
+  int d = toIntSaturating(approxDistance(control.goalx - static_cast<double>(ship.x),
+                                         control.goaly - static_cast<double>(ship.y)));
+  float amount = 1.0f;
+  ship.gunGroup[0].forEach([&](Gun& gun) {
+    if (gun.fireDelayLeft() <= 0 || gun.burst > 0) {
+      vars.set("holdrad", 1);
+      if (d > 100) ship.add_thrust(vars.get("strafeangle"), 1.0f, 0);
+    } else {
+      vars.set("holdrad", 300);
+    }
+    if (gun.burst > 10) amount = 2.5f;
+  });
+  ai.face(&ship, "goal", 0);
+  if (d <= 140) {
+    ai.fireAIWeapons(&ship, 0, control.goalx, control.goaly);
+  } else {
+    amount = 1.0f;
+  }
+  ai.go(&ship, amount);
+}
+
+void clawsNice(BehaviorFrame& frame) {
+  frame.vars.set("escortplayer", 1);
+  claws(frame);
+}
+
 void ufo(BehaviorFrame& frame) {
   Ship& ship = frame.ship;
   Control& control = frame.control;
@@ -180,6 +251,8 @@ void addFighterBehaviors(BehaviorTable& table) {
   table["minelayer"] = &minelayer;
   table["pillbug"] = &pillbug;
   table["flyby"] = &flyby;
+  table["claws"] = &claws;
+  table["claws_nice"] = &clawsNice;
   table["ufo"] = &ufo;
   table["goto"] = &gotoBehavior;
 }

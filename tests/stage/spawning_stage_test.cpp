@@ -4,6 +4,8 @@
 #include "base/log.h"
 #include "stage/map_file.h"
 #include "stage/spawning_fixture.h"
+#include "stage/stage_messages.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -158,6 +160,29 @@ TEST_F(Spawning, AnAllAtOnceMapRecordMakesItsShipsScaledForTheEnemy) {
   });
   EXPECT_EQ(ships, 6);
   EXPECT_EQ(stage().countTrackedShips(), 6);
+}
+
+TEST_F(Spawning, MessageGroupsPlayOnCueAndDeathLinesWaitForQuiet) {
+  clearMessageLists();
+  stage().addMessageToGroup(3, "oskel", "Incoming.");
+  stage().addMessageToGroup(3, "oskel", "Hold the line.");
+  stage().addMessageToGroup(32, "oskel", "lost");  // out of range: logged, ignored
+  EXPECT_EQ(stage().isMessageGroupEmpty(3), 0);
+  EXPECT_EQ(stage().isMessageGroupEmpty(4), 1);
+  EXPECT_EQ(stage().isMessageGroupEmpty(40), 0);
+  stage().activateMessageGroup(3);
+  EXPECT_EQ(dialogueList().size(), 2u);
+  EXPECT_EQ(dialogueList().first()->message, "Incoming.");
+  EXPECT_EQ(stage().messageGroup[3].size(), 2u) << "the group keeps its messages";
+  stage().playDeathMessages(0);
+  EXPECT_EQ(dialogueList().size(), 2u) << "nothing while a message is queued";
+  stage().clearMessages();
+  stage().playDeathMessages(0);
+  ASSERT_EQ(dialogueList().size(), 1u);
+  EXPECT_FALSE(dialogueList().first()->message.empty());
+  EXPECT_EQ(deathMessageLine(1, 0, 0).rfind("THRUST : [", 0), 0u);
+  EXPECT_EQ(deathMessageLine(1, 7, 1), "DAISY DAISY") << "4..9 fall back to a quip";
+  clearMessageLists();
 }
 
 }  // namespace
