@@ -1,7 +1,11 @@
-// Drones and structures: the pulsar drone that hovers off its target and
+// Drones and structures: the bubble drone that shields its allies with
+// beams (or rams an enemy), the pulsar drone that hovers off its target and
 // bursts when it dies, and the station that carries two turrets round the arena.
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "base/approx_distance.h"
 #include "base/degrees.h"
 #include "base/game_random.h"
 #include "base/numbers.h"
@@ -9,7 +13,10 @@
 #include "ships/ai_functions.h"
 #include "ships/ai_hooks.h"
 #include "ships/behaviors.h"
+#include "ships/gun.h"
+#include "ships/gun_group.h"
 #include "ships/ship.h"
+#include "ships/ship_hooks.h"
 #include "sim/world_lists.h"
 #include "ui/messages.h"
 
@@ -40,6 +47,103 @@ void pulsarDrone(BehaviorFrame& frame) {
   ai.go(&ship, 1.0f);
   ai.fireAIWeapons(&ship, 0, 0, 0);
   ai.getTarget(&ship, 3000, 1500, -1, 1);
+}
+
+// The first seven characters of a buffer value as text: how a drone knows its own shield.
+std::string bufferSignature(float value) {
+  return formatDecimal(std::fabs(value)).substr(0, 7);
+}
+
+// The group an allied target flies with: the drone, the target and every ally
+// within 600 px of it, closest first.
+void gatherGroup(Ship& ship, Control& control, Gertrude& target) {
+  control.targetList.clear();
+  if (ship.placeholder) control.targetList.addLast(ship.placeholder);
+  control.targetList.addLast(Ref<Gertrude>(&target));
+  RefList<Object> exclude;
+  exclude.addLast(Ref<Object>(&ship));
+  exclude.addLast(Ref<Object>(&target));
+  while (Ref<Gertrude> found = findTarget(toIntSaturating(target.x), toIntSaturating(target.y),
+                                          ship.faction, 1, 600, exclude, 1)) {
+    exclude.addLast(Ref<Object>(found.get()));
+    control.targetList.addLast(found);
+  }
+}
+
+void bubbleDrone(BehaviorFrame& frame) {
+  Ship& ship = frame.ship;
+  Control& control = frame.control;
+  VarArray& vars = frame.vars;
+  AIfunctions& ai = frame.ai;
+  // 1. Spin, and a beam strength of its own.
+  if (ship.spin == 0) ship.spin = 3 * randomSign();
+  if (vars.get("init") == 0) {
+    vars.set("init", 1);
+    ship.gunGroup[0].forEach([&](Gun& gun) {
+      if (gun.gunClass != "beam") return;
+      gun.shotdamage = finiteOrZero(gun.shotdamage * (1 - gameRandom().uniform(0, 1)));
+      vars.set("signature", std::fabs(gun.shotdamage));
+    });
+  }
+  // 2. An ally to shield, else an enemy to ram.
+  control.ignoreProxList.clear();
+  control.goalx = control.goaly = 0;
+  int orbit = 50;
+  const float reach = groupMaxRange(&ship, 0);
+  ai.getTarget(&ship, 900, 1000, 1, 1);
+  if (!control.target) ai.getTarget(&ship, 2000, 4000, -1, 1);
+  Gertrude* target = frame.target.get();
+  if (target && shipFactionRelation(ship.faction, target->faction) == 1) {
+    // 3. Shielding the group.
+    if (control.targetList.empty()) control.targetList.addLast(frame.target);
+    vars.init("checkinterval", static_cast<float>(2000 + gameRandom().range(-200, 200)));
+    if (control.hasTimerTicked("groupCheck", toIntSaturating(vars.get("checkinterval"))))
+      gatherGroup(ship, control, *target);
+    const std::string own = bufferSignature(vars.get("signature"));
+    control.targetList.forEach([&](Gertrude& member) {
+      bool shieldedByOther = member.damageBuffer > 0 && bufferSignature(member.damageBuffer) != own;
+      if (member.dead || &member == ship.placeholder.get() || member.cloaked || shieldedByOther ||
+          member.behavior == "bubbledrone") {
+        control.targetList.remove(&member);
+        return;
+      }
+      if (control.targetList.size() == 1) {
+        control.goalx = toIntSaturating(member.x);
+        control.goaly = toIntSaturating(member.y);
+        orbit = 300;
+      } else {
+        control.goalx = toIntSaturating((control.goalx + member.x) / 2);
+        control.goaly = toIntSaturating((control.goaly + member.y) / 2);
+      }
+      if (approxDistance(member.x - static_cast<double>(ship.x),
+                         member.y - static_cast<double>(ship.y)) <= reach) {
+        control.target = Ref<Gertrude>(&member);
+        fireGroup(&ship, 0, member.x, member.y, "");
+      }
+    });
+  } else if (target) {
+    // 4. Ramming an enemy.
+    control.targetList.clear();
+    orbit = 1;
+    ai.setGoalTo(&ship, "target");
+    double d = approxDistance(control.goalx - static_cast<double>(ship.x),
+                              control.goaly - static_cast<double>(ship.y));
+    if (d > 400) {
+      ship.addDamageBuffer(12);
+    } else {
+      ai.face(&ship, "goal", 0);
+    }
+    if (d <= 150) {
+      ship.afterburn = 1;
+      control.ignoreProxList.addLast(Ref<Object>(target));
+    }
+    if (d <= 50) ship.addDamageBuffer(6);
+  }
+  // 5. Round the goal.
+  ai.setProximityAvoid(&ship, 256);
+  vars.set("holdrad", static_cast<float>(orbit));
+  ai.holdingPattern(&ship);
+  ai.go(&ship, 1.0f);
 }
 
 // The turrets a station carries at its sides.
@@ -83,6 +187,7 @@ void station(BehaviorFrame& frame) {
 }  // namespace
 
 void addDroneBehaviors(BehaviorTable& table) {
+  table["bubbledrone"] = &bubbleDrone;
   table["pulsardrone"] = &pulsarDrone;
   table["station"] = &station;
 }

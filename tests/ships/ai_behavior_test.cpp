@@ -120,6 +120,23 @@ TEST_F(AiBehavior, PlayerLosesAtMostThirtyPercentPerWindow) {
   EXPECT_FLOAT_EQ(ship->armour, 20) << "the cap is measured from 50";
 }
 
+TEST_F(AiBehavior, PrimaryFireParksThePlayersShield) {
+  openHost();
+  Ref<Ship> ship = makeTestShip("Tank", {}, "player", 1);
+  Ref<TGNetObject> input = netSessionState().netHost->CreateObject();
+  ship->controller->remoteInput = input;
+  ship->barrier = 40;
+  input->SetInt(input_slots::fire, 1);
+  runBehavior(*ship);
+  EXPECT_FLOAT_EQ(ship->barrier, 0);
+  EXPECT_FLOAT_EQ(ship->barrierhold, 40);
+  input->SetInt(input_slots::fire, 0);
+  runBehavior(*ship);
+  EXPECT_FLOAT_EQ(ship->barrier, 40);
+  EXPECT_FLOAT_EQ(ship->barrierhold, 0);
+  ship->controller->remoteInput = nullptr;
+}
+
 TEST_F(AiBehavior, SymmetricalPlayerGetsOneLastChance) {
   Ref<Ship> ship = makeTestShip("Tank", {}, "player", 1);
   ship->shapeBonusList.push_back("symmetrical");
