@@ -1,15 +1,19 @@
 // Drones and structures: the bubble drone that shields its allies with
-// beams (or rams an enemy), the pulsar drone that hovers off its target and
+// beams (or rams an enemy), the node networks that ring their target and
+// link each other with beams, the pulsar drone that hovers off its target and
 // bursts when it dies, and the station that carries two turrets round the arena.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/approx_distance.h"
 #include "base/degrees.h"
 #include "base/game_random.h"
 #include "base/numbers.h"
 #include "base/text_format.h"
+#include "script/named_timers.h"
+#include "shell/frame_clock.h"
 #include "ships/ai_functions.h"
 #include "ships/ai_hooks.h"
 #include "ships/behaviors.h"
@@ -146,6 +150,129 @@ void bubbleDrone(BehaviorFrame& frame) {
   ai.go(&ship, 1.0f);
 }
 
+bool isNode(const Ship& ship) {
+  return equalsIgnoringCase(ship.behavior, "node") || equalsIgnoringCase(ship.behavior, "node2");
+}
+
+int networkId(const Ship& ship) {
+  return ship.placeholder ? ship.placeholder->idnum : 0;
+}
+
+// The census of a node network: who links to whom, this node's rank, and
+// the blink the network makes together.
+void nodeCensus(BehaviorFrame& frame, bool blinking) {
+  Ship& ship = frame.ship;
+  Control& control = frame.control;
+  VarArray& vars = frame.vars;
+  control.targetList.clear();
+  std::vector<Ship*> nodes;
+  simWorld().shipList.forEach([&](Entity& entity) {
+    Ship* other = asShip(entity);
+    if (other && !other->dead && other->faction == ship.faction && isNode(*other))
+      nodes.push_back(other);
+  });
+  auto rankOf = [&](const Ship& node) {
+    int lower = 0;
+    for (const Ship* other : nodes)
+      if (networkId(*other) < networkId(node)) ++lower;
+    return 1 + lower;
+  };
+  const int n = static_cast<int>(nodes.size());
+  const int k = rankOf(ship);
+  const int lastCount = toIntSaturating(vars.get("nodenum_old"));
+  for (Ship* other : nodes) {
+    if (other == &ship || !other->placeholder) continue;
+    const int sum = k + rankOf(*other);
+    bool linked = lastCount <= 3 || ((n == 4 || n == 5) && sum % 2 == 1) || (n > 5 && sum % 4 == 1);
+    if (linked) control.targetList.addLast(other->placeholder);
+    // The network blinks together.
+    if (blinking && other->controller &&
+        namedTimerFraction(other->controller->timerList, "blink_interval") < 0.8f)
+      namedTimerSetTime(other->controller->timerList, "blink_interval", 100);
+  }
+  if (k > 5) {
+    ship.noItemDrop();
+    ship.armour = 0;
+  }
+  vars.set("nodenum_old", static_cast<float>(n));
+  vars.set("nodeid", static_cast<float>(k));
+  if (n <= 1) vars.set("move", 1);
+}
+
+void nodeWith(BehaviorFrame& frame) {
+  Ship& ship = frame.ship;
+  Control& control = frame.control;
+  VarArray& vars = frame.vars;
+  AIfunctions& ai = frame.ai;
+  // 1. Spin, the search, and the secondary guns at the target.
+  if (ship.spin == 0) ship.spin = 1.5f * randomSign();
+  goalDefaultsToPosition(frame);
+  const float reach = groupMaxRange(&ship, 0);
+  ai.getTarget(&ship, 4000, 1500, -1, 1);
+  if (frame.target) {
+    vars.set("dumbfire", 1);
+    fireGroup(&ship, 1, 0, 0, "");
+    control.goalx = toIntSaturating(frame.target->x);
+    control.goaly = toIntSaturating(frame.target->y);
+  }
+  // 2. The network's clocks.
+  const bool moving = vars.get("move") == 1;
+  bool blink = false;
+  bool moved = false;
+  if (moving) {
+    moved = control.hasTimerTicked("move_interval", 2500) != 0;
+  } else {
+    namedTimerAdd(frame.timers, "blink_interval", 6000 + gameRandom().range(-500, 500), 0);
+    blink = namedTimerTick(frame.timers, "blink_interval", -1) != 0;
+  }
+  const bool census =
+      control.hasTimerTicked("census_interval", gameRandom().range(2000, 3000)) != 0;
+  // 3-4. A census, and a new place on the ring round the goal.
+  if (blink || census || moved) {
+    nodeCensus(frame, blink);
+    const int n = std::max(toIntSaturating(vars.get("nodenum_old")), 1);
+    const double angle = vars.get("nodeid") / n * 360;
+    const double distance = 600 + gameRandom().range(-100, 200);
+    int width = 0, height = 0;
+    aiArenaSize(width, height);
+    double px = control.goalx + cosDeg(angle) * distance;
+    double py = control.goaly + sinDeg(angle) * distance;
+    if (width > 100) px = std::clamp(px, -(width - 100.0), width - 100.0);
+    if (height > 100) py = std::clamp(py, -(height - 100.0), height - 100.0);
+    vars.set("placex", static_cast<float>(px));
+    vars.set("placey", static_cast<float>(py));
+    if (blink) ship.activateAbility(toIntSaturating(px), toIntSaturating(py), "", 0);
+  }
+  if (vars.get("move") == 1) {
+    control.goalx = toIntSaturating(vars.get("placex"));
+    control.goaly = toIntSaturating(vars.get("placey"));
+    control.gox = toIntSaturating(control.goalx - std::trunc(ship.x));
+    control.goy = toIntSaturating(control.goaly - std::trunc(ship.y));
+    ai.setProximityAvoid(&ship, 256);
+    ai.go(&ship, 1.0f);
+  }
+  // 5. The links: beams to every linked node in reach.
+  control.targetList.forEach([&](Gertrude& linked) {
+    if (linked.dead) {
+      control.targetList.remove(&linked);
+      return;
+    }
+    if (approxDistance(linked.x - static_cast<double>(ship.x),
+                       linked.y - static_cast<double>(ship.y)) <= reach)
+      fireGroup(&ship, 0, linked.x, linked.y, "");
+  });
+  if (ship.speed > 5) ship.speed = finiteOrZero(ship.speed - 2 * simFrameScale());
+}
+
+void node(BehaviorFrame& frame) {
+  nodeWith(frame);
+}
+
+void node2(BehaviorFrame& frame) {
+  frame.vars.set("move", 1);
+  nodeWith(frame);
+}
+
 // The turrets a station carries at its sides.
 bool isStationTurret(const Ship& ship) {
   return equalsIgnoringCase(ship.name, "stationturret1") ||
@@ -190,4 +317,6 @@ void addDroneBehaviors(BehaviorTable& table) {
   table["bubbledrone"] = &bubbleDrone;
   table["pulsardrone"] = &pulsarDrone;
   table["station"] = &station;
+  table["node"] = &node;
+  table["node2"] = &node2;
 }
