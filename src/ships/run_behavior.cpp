@@ -18,9 +18,6 @@
 #include "ships/behaviors.h"
 #include "ships/ship.h"
 
-// Defined beside the Ship's script registration (ship_script.cpp).
-void linkShipScriptClass();
-
 namespace {
 
 std::set<std::string>& missingBehaviors() {
@@ -54,7 +51,6 @@ void runScriptBehavior(Ship& ship, Control& control, const std::string& behavior
     registerObject(&aiFunctions(), "AI");
   }
   if (control.scriptslot <= -1) return;
-  linkShipScriptClass();
   registerObject(&aiFunctions(), "AI");
   registerObject(&ship, "s");
   scripts.call(control.scriptslot, "update");

@@ -22,7 +22,7 @@
 
 namespace {
 
-// The Part 2.3 tick of the first timer of that name (none: 0).
+// The first timer of that name (null when there is none).
 Timer* timerNamed(TimerList& list, const char* timerName) {
   for (auto* node = list.firstLink(); node; node = node->next)
     if (node->value->name == timerName) return node->value.get();

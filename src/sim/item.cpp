@@ -59,12 +59,12 @@ void Item::setClass() {
   setClassName("item");
 }
 
-void Item::pull(int toX, int toY, int range, int dist) {
-  if (dist < 0)
-    dist =
+void Item::pull(int toX, int toY, int range, int distance) {
+  if (distance < 0)
+    distance =
         toIntSaturating(approxDistance(toX - static_cast<double>(x), toY - static_cast<double>(y)));
-  if (range != -1 && dist >= range) return;
-  double strength = range == -1 ? 50.0 : static_cast<double>((range - dist) / 2);
+  if (range != -1 && distance >= range) return;
+  double strength = range == -1 ? 50.0 : static_cast<double>((range - distance) / 2);
   double angle = atan2Deg(toY - static_cast<double>(y), toX - static_cast<double>(x));
   double vx = cosDeg(movrot) * speed + cosDeg(angle) * strength;
   double vy = sinDeg(movrot) * speed + sinDeg(angle) * strength;

@@ -1,5 +1,7 @@
 #include "stage/battle_harness.h"
 
+#include <cmath>
+
 #include "base/degrees.h"
 #include "base/game_random.h"
 #include "base/log.h"
@@ -10,6 +12,7 @@
 #include "shell/frame_clock.h"
 #include "ships/chassis.h"
 #include "ships/component.h"
+#include "ships/gun.h"
 #include "ships/gun_group.h"
 #include "ships/ship.h"
 #include "sim/world_lists.h"
@@ -144,7 +147,14 @@ void BattleHarness::fightEachOther() {
     ship->turn(static_cast<float>(atan2Deg(target->y - static_cast<double>(ship->y),
                                            target->x - static_cast<double>(ship->x))),
                1, 0);
-    fireGroup(ship, 0, 0, 0, "");
+    // Like the AI, let go of the trigger when a gun asks (a semi-automatic
+    // re-arming, a release gun fully charged).
+    bool letGo = false;
+    ship->gunGroup[0].forEach([&](Gun& gun) {
+      auto* release = dynamic_cast<GunRelease*>(&gun);
+      letGo = letGo || gun.skipAIFire != 0 || (release && std::fabs(release->charge) >= 1);
+    });
+    if (!letGo) fireGroup(ship, 0, 0, 0, "");
   };
 }
 

@@ -62,8 +62,9 @@ class BattleHarness {
                          const std::vector<HarnessComponent>& components, int faction, float x,
                          float y, float rot = 90);
   // From now on every real ship without another pilot turns to the closest
-  // hostile ship within 3000 pixels and fires its primary guns at it (a
-  // stand-in pilot for duels; the stage's AI behaviours replace it).
+  // hostile ship within 3000 pixels and fires its primary guns at it, letting
+  // go of the trigger in frames where a gun asks to (a stand-in pilot for
+  // duels; the stage's AI behaviours replace it).
   void fightEachOther();
 
   // Adds `count` ships and shots (ships one in `shipEvery`) at random inside

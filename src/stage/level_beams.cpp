@@ -22,6 +22,9 @@ namespace {
 
 constexpr int sampleStep = 16;
 constexpr float deflectionFreeRange = 800;  // beams this long are never deflected
+// How deep the current chain of deflected pieces runs: never deeper than the
+// deflection records that can exist.
+int deflectionDepth = 0;
 
 struct Point {
   int x = 0, y = 0;
@@ -84,9 +87,12 @@ void deflect(Level& stage, TGNetObject* beam, Ship& ship, Point p, Point from, d
                                  ship.x - static_cast<double>(from.x)) -
                         angle);
     double length = std::trunc((range - k) * 1.5);
+    if (deflectionDepth >= maxDeflectedBeams) return;
+    ++deflectionDepth;
     int endX = toIntSaturating(p.x + cosDeg(direction) * length);
     int endY = toIntSaturating(p.y + sinDeg(direction) * length);
     stage.makeBeam(piece.get(), ship.placeholder.get(), p.x, p.y, endX, endY);
+    --deflectionDepth;
   }
   if (!prism && ship.emitsEffects()) {
     Ref<Emitter> glow = spawnEmitter("shield", 0);

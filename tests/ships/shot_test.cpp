@@ -117,6 +117,28 @@ TEST_F(ShotTest, TwoShipsTouchingOneItemCollectItOnce) {
   EXPECT_TRUE(unknown->inWorld());
 }
 
+TEST_F(ShotTest, ShipsPullItemsInAndCollectThemUpClose) {
+  itemScript("heal", "function init() item.gfxFile = 'heal.png' end\n");
+  Ref<Ship> ship = makeTestShip("Dart", {});
+  ship->armour = 5;
+  Ref<Item> far = createItem("point", 200, 0);
+  Ref<Item> near = createItem("point", 10, 0);
+  Ref<Item> kit = createItem("heal", 0, 10);
+  for (Item* item : {far.get(), near.get(), kit.get()}) {
+    item->existtimer = 500;
+    item->speed = 0;
+  }
+  ship->attractItem("Point", 0);
+  ship->attractItem("heal", 0);
+  EXPECT_TRUE(far->inWorld());
+  EXPECT_FLOAT_EQ(far->movrot, 180);  // toward the ship
+  EXPECT_GT(far->speed, 0);
+  EXPECT_FALSE(near->inWorld());
+  EXPECT_EQ(ship->points, 1);
+  EXPECT_FALSE(kit->inWorld());
+  EXPECT_EQ(ship->armour, 6);
+}
+
 class BeamTest : public ShipContentFixture {
  protected:
   void SetUp() override {
