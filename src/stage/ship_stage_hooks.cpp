@@ -35,6 +35,10 @@ void installShipStageHooks() {
     Ship* s = asShip(ship);
     return s && s->base ? s->base->gfxFile : std::string();
   };
+  parts.shipBehavior = [](Entity& ship) -> std::string {
+    Ship* s = asShip(ship);
+    return s ? s->behavior : std::string();
+  };
   parts.chassisMaterial = [](Entity& ship) {
     Ship* s = asShip(ship);
     return s && s->base ? s->base->material : 0;
