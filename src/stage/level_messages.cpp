@@ -45,10 +45,6 @@ constexpr std::array<const char*, 17> deathQuips = {
     "NEXT TIME I'LL TRY TO FIND A PILOT WHO WON'T DO THAT",
 };
 
-std::string controlName(const char* action) {
-  return bindingName(action, -1);
-}
-
 }  // namespace
 
 std::string deathMessageLine(int mode, int pick, int quipPick) {
