@@ -745,6 +745,21 @@ const std::vector<HullEntry>& hullTable() {
        palette::green,
        {"...........", ".....F.....", "....HHH....", "...AHHHA...", "..HHHUHHH..", ".HHHHHHHHH.",
         ".HHHHTHHHH.", "..HHHHHHH..", "...HH.HH...", "...EE.EE...", "..........."}},
+      {"raider",
+       rgb(150, 70, 60),
+       palette::red,
+       {"...........", "...........", ".....H.....", "....HHH....", "...AHTHA...", "..HHHHHHH..",
+        ".HH.HHH.HH.", ".H..HHH..H.", "....E.E....", "...........", "..........."}},
+      {"sentry",
+       rgb(100, 100, 90),
+       palette::amber,
+       {"...........", "...........", "...HH.HH...", "..HHHHHHH..", "..HHHHHHH..", ".HHHHTHHHH.",
+        "..HHHHHHH..", "..HHHHHHH..", "...HH.HH...", "...........", "..........."}},
+      {"skimmer",
+       rgb(60, 130, 120),
+       palette::green,
+       {"...........", "...........", ".....H.....", ".....T.....", "....HHH....", "...HHHHH...",
+        "..HH.H.HH..", ".H...H...H.", ".....E.....", "...........", "..........."}},
   };
   return table;
 }

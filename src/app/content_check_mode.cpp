@@ -5,12 +5,14 @@
 #include "base/files.h"
 #include "shell/content_check.h"
 #include "shell/data_directories.h"
+#include "ships/content_check_ai.h"
 #include "ships/content_check_ships.h"
 #include "ships/content_check_weapons.h"
 
 void addAllContentChecks() {
   addComponentAndChassisChecks();
   addGunAndItemChecks();
+  addAiContentChecks();
 }
 
 int runContentCheckMode() {

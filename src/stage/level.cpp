@@ -21,6 +21,7 @@
 #include "shell/frame_clock.h"
 #include "shell/music_player.h"
 #include "shell/sound_player.h"
+#include "ships/ship.h"
 #include "sim/world_lists.h"
 #include "stage/contact_dispatch.h"
 #include "stage/faction_table.h"
@@ -112,6 +113,44 @@ VANTREL_SCRIPT_CLASS(Level, Object) {
   script.method("controlName", &Level::controlName);
   script.method("scriptTimerTick", &Level::scriptTimerTick);
   script.method("sfx", &Level::sfx);
+  script.method("createShip", &Level::createShip);
+  script.method("placeShip", &Level::placeShip);
+  script.method("checkDiplomacy", &Level::checkDiplomacy);
+  script.method("enemyCount", &Level::enemyCount);
+  script.method("enemiesAreDefeated", &Level::enemiesAreDefeated);
+  script.method("factionCount", &Level::factionCount);
+  script.method("factionIsDefeated", &Level::factionIsDefeated);
+  script.method("broadcast", &Level::broadcast);
+  script.method("isSpawnGroupActivated", &Level::isSpawnGroupActivated);
+  script.method("activateSpawnGroup", &Level::activateSpawnGroup);
+  script.method("advanceSpawnCountdowns", &Level::advanceSpawnCountdowns);
+  script.method("respawnsStillActive", &Level::respawnsStillActive);
+  script.method("countSpawnGroups", &Level::countSpawnGroups);
+  script.method("trackShip", &Level::trackShip);
+  script.method("loseShip", &Level::loseShip);
+  script.method("isTrackingShip", &Level::isTrackingShip);
+  script.method("countTrackedShips", &Level::countTrackedShips);
+  script.method("clearTracking", &Level::clearTracking);
+  script.method("trackShipsAt", &Level::trackShipsAt);
+  script.method("trackShipName", &Level::trackShipName);
+  script.method("trackShipBehavior", &Level::trackShipBehavior);
+  script.method("getTrackedShip", &Level::getTrackedShip);
+  script.method("countTrackedShipName", &Level::countTrackedShipName);
+  script.method("killUntrackedShips", &Level::killUntrackedShips);
+  script.method("addToWarpedList", &Level::addToWarpedList);
+  script.method("addBoss", &Level::addBoss);
+  script.method("isBossShip", &Level::isBossShip);
+  script.method("clearMessages", &Level::clearMessages);
+  script.method("newMessage", &Level::newMessage);
+  script.method("newShakyText", &Level::newShakyText);
+  script.method("addMessageToGroup", &Level::addMessageToGroup);
+  script.method("isMessageGroupEmpty", &Level::isMessageGroupEmpty);
+  script.method("activateMessageGroup", &Level::activateMessageGroup);
+  script.method("playDeathMessages", &Level::playDeathMessages);
+  script.method("putPlayersAt", &Level::putPlayersAt);
+  script.method("reviveDeadPlayers", &Level::reviveDeadPlayers);
+  script.method("playersBecomeTheirKiller", &Level::playersBecomeTheirKiller);
+  script.method("setPlayerShips", &Level::setPlayerShips);
 }
 
 Ref<Level>& currentStage() {
@@ -278,7 +317,10 @@ void Level::countTrackedDeaths() {
   trackList.forEach([&](Entity& ship) {
     StageFacts facts = ship.stageFacts();
     if (!facts.dead) return;
-    trackList.remove(&ship);
+    // A ship tracked more than once leaves with all its entries and counts once.
+    Ref<Entity> keep(&ship);
+    while (trackList.remove(&ship)) {
+    }
     if (ship.faction != trackFaction || !facts.placeholder) return;
     if (facts.placeholder->nemesis_behavior != "player") return;
     multiplier = std::min(multiplier + 0.5f, multiplierMax);

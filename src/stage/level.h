@@ -22,6 +22,7 @@
 
 class Emitter;
 class Gertrude;
+class Ship;
 class TGNetObject;
 class GravityWell;
 class Sprite;
@@ -134,6 +135,77 @@ class Level : public Object {
   // Brings a built ship in at (x, y) after `time` ms inside a carrier; the carrier, or null when
   // placed at once.
   Ref<Entity> warpThisShip(Entity* ship, int x, int y, int time);
+
+  // ---- Ships and factions (stage/level_spawning.cpp) ----
+  // Builds a ship of the chassis and configuration in the faction with the
+  // behaviour ("" = the chassis's own), tracks it (the tracked faction, bosses),
+  // places it at (x, y) and puts it into the world (bound as "ship").
+  Ref<Ship> createShip(const std::string& chassis, const std::string& config, int x, int y,
+                       int faction, const std::string& behavior);
+  // Puts the ship at (x, y) (pulled into the arena), nudged off the ships it overlaps.
+  void placeShip(Entity* ship, int x, int y);
+  // The relation table entry [a, b] as stored.
+  int checkDiplomacy(int a, int b);
+  // The census of f's enemies; whether none is left.
+  int enemyCount(int f);
+  int enemiesAreDefeated(int f);
+  // The census of f; whether no ship of f (dead or alive) is left in the ship list.
+  int factionCount(int f);
+  int factionIsDefeated(int f);
+  // Sets the controller variable name = value on every ship.
+  void broadcast(const std::string& varName, float value);
+
+  // ---- Spawn groups (stage/level_spawning.cpp), over the "respawn" tiles ----
+  int isSpawnGroupActivated(int g);
+  // Waiting spawners of group g (every one with force 1) become active now.
+  void activateSpawnGroup(int g, int force);
+  // Runs the countdowns of waiting counter spawners down by ms.
+  void advanceSpawnCountdowns(int ms);
+  // 1 while any spawner is waiting or active.
+  int respawnsStillActive();
+  // The number of distinct groups among the spawners.
+  int countSpawnGroups();
+
+  // ---- Tracking and bosses (stage/level_tracking.cpp) ----
+  void trackShip(Entity* s);
+  void loseShip(Entity* s);
+  int isTrackingShip(Entity* s);
+  int countTrackedShips();
+  void clearTracking();
+  // Tracks (again, no duplicate check) the ships within 128 px of waypoint wp named name.
+  void trackShipsAt(int wp, const std::string& shipName);
+  // Tracks every untracked ship of the name ("" = all) or behaviour, ignoring case.
+  void trackShipName(const std::string& shipName);
+  void trackShipBehavior(const std::string& behavior);
+  // Binds the n-th tracked ship as "ship"; 0 when there is none.
+  int getTrackedShip(int n);
+  int countTrackedShipName(const std::string& shipName);
+  // Every untracked ship of the faction (0: of every faction) dies.
+  void killUntrackedShips(int faction);
+  // The ship left the stage by warping out.
+  void addToWarpedList(Entity* s);
+  // A boss by name or configuration (ignoring case; a "2" variant counts).
+  void addBoss(const std::string& bossName);
+  int isBossShip(Entity* s);
+
+  // ---- Messages and players (stage/level_messages.cpp) ----
+  void clearMessages();
+  void newMessage(const std::string& text, const std::string& speaker);
+  void newShakyText(const std::string& text, int n);
+  void addMessageToGroup(int g, const std::string& speaker, const std::string& text);
+  int isMessageGroupEmpty(int g);
+  // Queues every message of the group (which keeps them).
+  void activateMessageGroup(int g);
+  // A quip (mode 0) or a tip (any other mode) from the robot, when nothing is queued.
+  void playDeathMessages(int mode);
+  // Moves every living player ship to waypoint wp.
+  void putPlayersAt(int wp);
+  // Warps the dead player ships back in at waypoint wp; 1 when any was revived.
+  int reviveDeadPlayers(int wp);
+  // Each dead player takes over the ship that killed it (or is revived at waypoint 0).
+  void playersBecomeTheirKiller();
+  // Every player's next ship is built from chassis and config.
+  void setPlayerShips(const std::string& chassis, const std::string& config);
 
   // ---- Beams (stage/level_beams.cpp) ----
   // Traces the beam record from (x1, y1) toward (x2, y2) for this frame through

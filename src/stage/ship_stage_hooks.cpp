@@ -9,6 +9,7 @@
 #include "sim/item.h"
 #include "sim/ship_parts.h"
 #include "sim/shot.h"
+#include "stage/ai_stage_hooks.h"
 #include "stage/faction_table.h"
 #include "stage/level.h"
 #include "stage/stage_hooks.h"
@@ -53,6 +54,8 @@ void installShipStageHooks() {
     halfWidth = stage ? stage->width : 0;
     halfHeight = stage ? stage->height : 0;
   };
+
+  installAiStageHooks();
 }
 
 namespace {

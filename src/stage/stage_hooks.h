@@ -44,6 +44,13 @@ struct StageHooks {
   std::function<void(Level& stage)> updateDeflectedBeams;
   // Whether a ship is one of the stage's bosses.
   std::function<bool(Level& stage, Entity& ship)> isBossShip;
+  // A player's ship was replaced (the player took over its killer): the new
+  // ship becomes that player's ship in the player's HUD object. Empty: nothing.
+  std::function<void(Level& stage, Entity& oldShip, Entity& newShip)> playerShipReplaced;
+  // Every player's next ship is built from chassis and config (written into the
+  // players' HUD objects for the deploy screen). Empty: logged and ignored.
+  std::function<void(Level& stage, const std::string& chassis, const std::string& config)>
+      setPlayerShips;
   // A floating text (text, x, y, milliseconds) at a point of the stage.
   std::function<Ref<Entity>(const std::string& text, int x, int y, int time)> createText;
 };

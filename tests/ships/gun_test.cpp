@@ -4,10 +4,10 @@
 
 #include "script/lua_bridge.h"
 #include "ships/gun.h"
-#include "weapons_fixture.h"
 #include "sim/gertrude.h"
 #include "sim/shot.h"
 #include "sim/sprite.h"
+#include "weapons_fixture.h"
 
 namespace {
 
