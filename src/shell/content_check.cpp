@@ -1,0 +1,63 @@
+#include "shell/content_check.h"
+
+#include <ostream>
+
+#include "base/log.h"
+
+namespace {
+std::vector<std::string>& problemList() {
+  static std::vector<std::string> problems;
+  return problems;
+}
+std::vector<ContentCheck>& checkList() {
+  static std::vector<ContentCheck> checks;
+  return checks;
+}
+}  // namespace
+
+void noteContentProblem(const std::string& line) {
+  printLog(line);
+  problemList().push_back(line);
+}
+
+const std::vector<std::string>& contentProblems() {
+  return problemList();
+}
+
+void clearContentProblems() {
+  problemList().clear();
+}
+
+void addContentCheck(ContentCheck check) {
+  for (ContentCheck& existing : checkList())
+    if (existing.name == check.name) {
+      existing = std::move(check);
+      return;
+    }
+  checkList().push_back(std::move(check));
+}
+
+const std::vector<ContentCheck>& contentChecks() {
+  return checkList();
+}
+
+void clearContentChecks() {
+  checkList().clear();
+}
+
+int runContentChecks(std::ostream& out) {
+  clearContentProblems();
+  std::string names;
+  for (const ContentCheck& check : checkList()) {
+    if (check.run) check.run();
+    names += (names.empty() ? "" : ", ") + check.name;
+  }
+  const std::vector<std::string>& problems = problemList();
+  for (const std::string& line : problems) out << "content problem: " << line << '\n';
+  if (problems.empty())
+    out << "content check passed (" << names << ")\n";
+  else
+    out << "content check failed: " << problems.size() << " problem(s)\n";
+  out.flush();
+  return static_cast<int>(problems.size());
+}
