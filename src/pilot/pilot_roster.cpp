@@ -7,8 +7,10 @@
 #include "pilot/pilot_names.h"
 #include "pilot/ship_config_files.h"
 #include "script/lua_bridge.h"
+#include "script/script_class.h"
 #include "shell/data_directories.h"
 #include "shell/options_file.h"
+#include "ships/component.h"
 
 PilotState pilotState;
 
@@ -22,6 +24,10 @@ void setCurrentPilot(const Ref<Profile>& pilot) {
 }
 
 namespace {
+
+Ref<Profile> pilotInSlot(int slot) {
+  return slot >= 0 && slot < pilotSlotCount ? pilotState.pilots[slot] : nullptr;
+}
 
 // Another slot's pilot already has this name (ignoring case).
 bool nameTakenBesidesSlot(const std::string& name, int slot) {
@@ -95,4 +101,14 @@ void deletePilot(const Ref<Profile>& pilot) {
              "; the slot's files are kept");
   }
   if (pilotState.currentPilot == pilot) setCurrentPilot(nullptr);
+}
+
+VANTREL_SCRIPT_FUNCTIONS(pilotRoster) {
+  script.function("setupPilots", &setupPilots);
+  script.function("createPilot", &createPilot);
+  script.function("deletePilot", &deletePilot);
+  script.function("pilotInventory", &pilotInventory);
+  script.function("pilotInSlot", &pilotInSlot);
+  script.function("parseConfigFileName", &parseConfigFileName);
+  script.function("deleteShipConfig", &deleteShipConfig);
 }

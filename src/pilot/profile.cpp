@@ -11,6 +11,7 @@
 #include "pilot/pilot_roster.h"
 #include "pilot/ship_config_files.h"
 #include "platform/clock.h"
+#include "script/script_class.h"
 #include "shell/data_directories.h"
 #include "shell/options_file.h"
 
@@ -24,6 +25,37 @@ bool listHolds(const std::list<std::string>& list, const std::string& text) {
 }
 
 }  // namespace
+
+VANTREL_SCRIPT_CLASS(Profile, Object) {
+  script.method("save", &Profile::save);
+  script.method("addShip", &Profile::addShip);
+  script.method("removeShip", &Profile::removeShip);
+  script.method("unlockShip", &Profile::unlockShip);
+  script.method("unlockComponent", &Profile::unlockComponent);
+  script.method("unlockUnlockables", &Profile::unlockUnlockables);
+  script.method("unlockEverything", &Profile::unlockEverything);
+  script.method("unlockMap", &Profile::unlockMap);
+  script.method("unlockColor", &Profile::unlockColor);
+  script.method("unlockSave", &Profile::unlockSave);
+  script.method("isShipUnlocked", &Profile::isShipUnlocked);
+  script.method("isComponentUnlocked", &Profile::isComponentUnlocked);
+  script.method("isMapUnlocked", &Profile::isMapUnlocked);
+  script.method("isColorUnlocked", &Profile::isColorUnlocked);
+  script.method("isSaveUnlocked", &Profile::isSaveUnlocked);
+  script.method("purchasableComponents", &Profile::purchasableComponents);
+  script.method("selectPurchasableComponentsByCost", &Profile::selectPurchasableComponentsByCost);
+  script.field("name", &Profile::name);
+  script.field("slot", &Profile::slot);
+  script.field("reservedFlag", &Profile::reservedFlag);
+  script.field("arsenal", &Profile::arsenal);
+  script.field("fleet", &Profile::fleet);
+  script.field("mapList", &Profile::mapList);
+  script.field("colorList", &Profile::colorList);
+  script.field("slotList", &Profile::slotList);
+  script.field("hangarUnlocked", &Profile::hangarUnlocked);
+  script.field("points", &Profile::points);
+  script.field("pixels", &Profile::pixels);
+}
 
 std::string pilotFilePath(int slot) {
   return dataDirectories.pilotsDir + "0" + std::to_string(slot) + ".pilot";
