@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/content_check_mode.h"
 #include "app/startup.h"
 #include "base/fatal_error.h"
 #include "base/files.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     ::setenv("ALSOFT_DRIVERS", "null", 0);
   }
   try {
+    if (launchOptions.checkContent) return runContentCheckMode();
     return runGame();
   } catch (const FatalError& fatal) {
     return reportFatal(fatal.what());

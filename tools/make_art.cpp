@@ -3,10 +3,13 @@
 // Every image is one entry of the table at the bottom: folder, file name,
 // frame size, frame count and a painter. Frames are laid out left to right.
 // The output is deterministic: the same program writes the same bytes.
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "art_canvas.h"
@@ -15,6 +18,10 @@
 namespace {
 
 using Painter = std::function<void(Canvas& frame, int index, int count)>;
+
+struct Rgba8 {
+  std::uint8_t r, g, b, a;
+};
 
 struct ArtEntry {
   const char* folder;  // under gfx/
@@ -332,6 +339,123 @@ Painter starField(int seed, int stars) {
   };
 }
 
+// --- painters: information panels ----------------------------------------------
+
+// A thin glowing rule across a panel.
+Painter separatorRule() {
+  return [](Canvas& c, int, int) {
+    double w = c.width(), h = c.height();
+    c.paint(shape::line(1, h / 2, w - 1, h / 2, 1.5), [&](double x, double) {
+      double edge = std::min(x, w - x) / (w / 4);
+      return rgb(90, 200, 235, std::clamp(edge, 0.0, 1.0) * 0.8);
+    });
+  };
+}
+
+// One segment of a stat bar.
+Painter statBlip(Paint colour) {
+  return [colour](Canvas& c, int, int) {
+    double w = c.width(), h = c.height();
+    c.paint(shape::box(0.5, 0.5, w - 0.5, h - 0.5, 2), palette::steel);
+    c.paint(shape::box(1.5, 1.5, w - 1.5, h - 1.5, 1.5), [&](double, double y) {
+      return mixColour(colour, rgb(colour.r * 0.5, colour.g * 0.5, colour.b * 0.5), y / h);
+    });
+  };
+}
+
+// --- chassis: shape masks and ship images -----------------------------------------
+
+// A hull drawn from its 11 x 11 shape, nose to the right (the grid's top
+// row is the nose). Legend: '.' no hull, 'H' hull, 'E' engine, 'U' utility,
+// 'T' turret, 'F' fixed forward gun, 'A' fixed angled gun, 'R' reverse gun.
+struct HullEntry {
+  const char* stem;  // file name without ".png" in both folders
+  Paint hull;
+  Paint trim;
+  std::array<const char*, 11> rows;
+};
+
+// The exact tile colours of a shape mask (see the chassis shape image format).
+Rgba8 maskColour(char cell) {
+  switch (cell) {
+    case 'H':
+      return {0, 0, 0, 255};
+    case 'E':
+      return {0, 255, 0, 255};
+    case 'U':
+      return {0, 0, 255, 255};
+    case 'T':
+      return {255, 0, 0, 255};
+    case 'F':
+      return {255, 255, 0, 255};
+    case 'A':
+      return {255, 0, 255, 255};
+    case 'R':
+      return {0, 255, 255, 255};
+    default:
+      return {0, 0, 0, 0};
+  }
+}
+
+Painter hullPicture(const HullEntry& entry) {
+  return [entry](Canvas& c, int, int) {
+    const double tile = c.width() / 11.0;
+    auto at = [&](int gx, int gy) {
+      // Grid (gx, gy) to the picture: turned a quarter clockwise, nose right.
+      return std::array<double, 2>{(10 - gy) * tile, gx * tile};
+    };
+    auto each = [&](auto&& visit) {
+      for (int gy = 0; gy < 11; ++gy)
+        for (int gx = 0; gx < 11; ++gx)
+          if (entry.rows[gy][gx] != '.') visit(gx, gy, entry.rows[gy][gx]);
+    };
+    // Dark rim, then the plating, then the parts.
+    each([&](int gx, int gy, char) {
+      auto [x, y] = at(gx, gy);
+      c.paint(shape::box(x - 1, y - 1, x + tile + 1, y + tile + 1, 2), rgb(12, 16, 26));
+    });
+    each([&](int gx, int gy, char) {
+      auto [x, y] = at(gx, gy);
+      c.paint(shape::box(x - 0.2, y - 0.2, x + tile + 0.2, y + tile + 0.2, 0),
+              [&](double, double py) {
+                double shade = 0.85 + 0.15 * hashNoise(gx, gy, 7);
+                Paint base = mixColour(entry.hull, rgb(10, 14, 24), py / c.height() * 0.5);
+                return rgb(base.r * shade, base.g * shade, base.b * shade);
+              });
+    });
+    each([&](int gx, int gy, char cell) {
+      auto [x, y] = at(gx, gy);
+      double cx = x + tile / 2, cy = y + tile / 2;
+      switch (cell) {
+        case 'E':
+          c.paint(shape::box(x - 2, y + 1.5, x + tile / 2, y + tile - 1.5, 1), rgb(60, 66, 80));
+          c.glow(x - 1, cy, tile * 0.9, rgb(120, 220, 255, 0.9), 1.6);
+          break;
+        case 'U':
+          c.paint(shape::disc(cx, cy, tile * 0.3), entry.trim);
+          break;
+        case 'T':
+          c.paint(shape::disc(cx, cy, tile * 0.38), rgb(70, 74, 86));
+          c.paint(shape::line(cx, cy, x + tile + 1, cy, 1.6), rgb(180, 186, 196));
+          break;
+        case 'F':
+          c.paint(shape::line(x + 1, cy, x + tile + 2, cy, 2), rgb(200, 204, 214));
+          break;
+        case 'A':
+          c.paint(shape::line(cx, cy, x + tile + 1, gy < 5 ? y : y + tile, 1.6),
+                  rgb(200, 204, 214));
+          break;
+        case 'R':
+          c.paint(shape::line(x - 2, cy, cx, cy, 2), rgb(200, 204, 214));
+          break;
+        default:
+          if (hashNoise(gx, gy, 3) > 0.8)
+            c.paint(shape::line(x + 2, cy, x + tile - 2, cy, 0.8), entry.trim);
+      }
+    });
+  };
+}
+
 // --- the table ----------------------------------------------------------------
 
 const std::vector<ArtEntry>& artTable() {
@@ -368,6 +492,58 @@ const std::vector<ArtEntry>& artTable() {
       {"effectGraphics", "shot_pulse.png", 16, 8, 1, bolt(palette::cyan, 0.8)},
       {"effectGraphics", "shot_plasma.png", 16, 16, 4, plasmaBall(palette::green)},
       {"effectGraphics", "starfield.png", 256, 256, 1, starField(17, 60)},
+      {"hudGraphics", "boxseparator.png", 200, 4, 1, separatorRule()},
+      {"hudGraphics", "statdivider.png", 2, 12, 1, statBlip(palette::steel)},
+      {"hudGraphics", "statblip.png", 10, 12, 1, statBlip(palette::amber)},
+      {"hudGraphics", "HUD_abilitypoint.png", 12, 12, 1, statBlip(palette::cyan)},
+  };
+  return table;
+}
+
+// Every chassis's shape mask (code/shipSource/<stem>.png) and ship image
+// (gfx/shipGraphics/<stem>.png), one line each.
+const std::vector<HullEntry>& hullTable() {
+  static const std::vector<HullEntry> table = {
+      {"lamjet",
+       rgb(150, 160, 176),
+       palette::cyan,
+       {"...........", "...........", ".....F.....", "....HHH....", "...HHHHH...", "..AHHUHHA..",
+        "..HHHHHHH..", "...HHHHH...", "....HHH....", "....E.E....", "..........."}},
+      {"warbird",
+       rgb(120, 140, 110),
+       palette::amber,
+       {"...........", ".....F.....", "....FHF....", "...HHHHH...", ".AHHHUHHHA.", ".HHHHHHHHH.",
+        "..HHHTHHH..", "...HHHHH...", "...HH.HH...", "...E...E...", "..........."}},
+      {"zukhov",
+       rgb(140, 110, 100),
+       palette::red,
+       {"...........", "....FFF....", "...HHHHH...", "..THHHHHT..", "..HHHUHHH..", ".HHHHUHHHH.",
+        ".HHHHHHHHH.", "..HHHHHHH..", "..RHHHHHR..", "...E.E.E...", "..........."}},
+      {"vectorclassic",
+       rgb(200, 200, 210),
+       palette::white,
+       {"...........", ".....F.....", ".....H.....", "....HHH....", "....HUH....", "...HHHHH...",
+        "...HHHHH...", "..HHHHHHH..", "..H.HHH.H..", "....E.E....", "..........."}},
+      {"warp",
+       rgb(70, 90, 150),
+       palette::cyan,
+       {"...........", "...........", "...........", "....HHH....", "...HUUUH...", "...HUUUH...",
+        "...HUUUH...", "....HHH....", "...........", "...........", "..........."}},
+      {"hornet",
+       rgb(190, 170, 60),
+       rgb(40, 40, 40),
+       {"...........", "...........", "....F.F....", "....HHH....", "..AHHHHHA..", "..HHHUHHH..",
+        "...HHHHH...", "....HHH....", "....HEH....", "...........", "..........."}},
+      {"bastion",
+       rgb(110, 118, 130),
+       palette::amber,
+       {"...........", "...FFFFF...", "..HHHHHHH..", ".THHHHHHHT.", ".HHHUUUHHH.", ".HHHHHHHHH.",
+        ".THHHHHHHT.", ".HHHHHHHHH.", "..RHHHHHR..", "..E.E.E.E..", "..........."}},
+      {"corsair",
+       rgb(90, 60, 110),
+       palette::green,
+       {"...........", ".....F.....", "....HHH....", "...AHHHA...", "..HHHUHHH..", ".HHHHHHHHH.",
+        ".HHHHTHHHH.", "..HHHHHHH..", "...HH.HH...", "...EE.EE...", "..........."}},
   };
   return table;
 }
@@ -383,6 +559,8 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   std::filesystem::create_directories(data + "/gfx/hudGraphics", ignored);
   std::filesystem::create_directories(data + "/gfx/effectGraphics", ignored);
+  std::filesystem::create_directories(data + "/gfx/shipGraphics", ignored);
+  std::filesystem::create_directories(data + "/code/shipSource", ignored);
   for (const ArtEntry& entry : artTable()) {
     Canvas sheet(entry.frameWidth * entry.frames, entry.frameHeight);
     for (int i = 0; i < entry.frames; ++i) {
@@ -393,6 +571,27 @@ int main(int argc, char** argv) {
     std::string path = data + "/gfx/" + entry.folder + "/" + entry.file;
     if (!writePng(path, sheet.width(), sheet.height(), sheet.bytes())) {
       std::fprintf(stderr, "make_art: could not write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  for (const HullEntry& hull : hullTable()) {
+    std::vector<std::uint8_t> mask;
+    for (const char* row : hull.rows) {
+      if (std::string_view(row).size() != 11) {
+        std::fprintf(stderr, "make_art: a row of %s is not 11 tiles wide\n", hull.stem);
+        return 1;
+      }
+      for (int x = 0; x < 11; ++x) {
+        Rgba8 colour = maskColour(row[x]);
+        mask.insert(mask.end(), {colour.r, colour.g, colour.b, colour.a});
+      }
+    }
+    Canvas picture(88, 88);
+    hullPicture(hull)(picture, 0, 1);
+    std::string stem = hull.stem;
+    if (!writePng(data + "/code/shipSource/" + stem + ".png", 11, 11, mask) ||
+        !writePng(data + "/gfx/shipGraphics/" + stem + ".png", 88, 88, picture.bytes())) {
+      std::fprintf(stderr, "make_art: could not write the pictures of %s\n", hull.stem);
       return 1;
     }
   }

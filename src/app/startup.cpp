@@ -18,6 +18,8 @@
 #include "shell/music_player.h"
 #include "shell/options_file.h"
 #include "shell/sound_player.h"
+#include "ships/chassis.h"
+#include "ships/component.h"
 #include "stage/faction_table.h"
 #include "ui/shows.h"
 #include "ui/ui_drawing.h"
@@ -63,8 +65,10 @@ int runGame() {
   // 10. Every faction neutral to the others and allied to itself, no friendly fire.
   initFactionTable(0);
 
-  // 11. Loading component scripts, chassis scripts and pilots waits for components, chassis and
-  // pilots.
+  // 11. Every component script, then every chassis script (chassis place
+  // components). Loading the pilots waits for pilots.
+  loadAllComponents();
+  loadAllChassis();
   // 12. The one Cursor. Widgets draw their text in font24 unless told otherwise.
   setTextFont(gameFonts.font24);
   setTheCursor(makeRef<Cursor>());

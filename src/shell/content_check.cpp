@@ -17,7 +17,10 @@ std::vector<ContentCheck>& checkList() {
 
 void noteContentProblem(const std::string& line) {
   printLog(line);
-  problemList().push_back(line);
+  // Kept for the check's summary; a run that loads broken content again and
+  // again keeps only the first ones.
+  constexpr std::size_t mostKept = 1000;
+  if (problemList().size() < mostKept) problemList().push_back(line);
 }
 
 const std::vector<std::string>& contentProblems() {

@@ -26,6 +26,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       options.help = true;
     } else if (flag == "--headless") {
       options.headless = true;
+    } else if (flag == "--check-content") {
+      options.checkContent = true;
     } else if (flag == "--fast") {
       options.fast = true;
     } else if (flag == "--data") {
@@ -52,12 +54,14 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
 
 std::string commandLineHelp() {
   return "usage: vantrel [--data DIR] [--headless] [--frames N] [--fast] [--seed N] [--script-api] "
-         "[--help]\n"
+         "[--check-content] [--help]\n"
          "  --data DIR   use DIR as the game's directory (content, options, log, pilots, saves)\n"
          "  --headless   no visible window and no sound output (automation and tests)\n"
          "  --frames N   end cleanly after N frames, as if the window had been closed\n"
          "  --fast       do not wait for the frame timer (run as fast as the machine can)\n"
          "  --seed N     seed the random generator with N instead of the clock\n"
          "  --script-api print every script-visible class and function, then exit\n"
+         "  --check-content  load every content script and resolve every file it names;\n"
+         "               print one line per problem, exit non-zero if there is any\n"
          "  --help       print these flags and exit\n";
 }

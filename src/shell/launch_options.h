@@ -6,6 +6,8 @@
 //   --frames N   end cleanly after N frames
 //   --fast       do not wait on the frame timer
 //   --seed N     seed the random generator with N instead of the clock
+//   --check-content  load every content script, resolve every file it names,
+//                print one line per problem and exit non-zero if there is any
 //   --help       print the flags and exit
 
 #include <cstdint>
@@ -19,6 +21,7 @@ struct LaunchOptions {
   long frames = 0;  // 0: no limit
   bool fast = false;
   std::optional<std::uint64_t> seed;
+  bool checkContent = false;
   bool help = false;
 };
 

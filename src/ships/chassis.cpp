@@ -7,6 +7,7 @@
 #include "base/text_format.h"
 #include "platform/pixmap.h"
 #include "script/script_class.h"
+#include "shell/content_check.h"
 #include "shell/data_directories.h"
 #include "shell/sound_player.h"
 
@@ -69,6 +70,7 @@ int Chassis::copyChassis(const std::string& source) {
 
 int Chassis::load_cshape(const std::string& file) {
   cshapeFile = file;
+  cshapeLoaded = false;
   std::optional<std::string> path = dataPath(dataDirectories.shipSourceDir, file);
   std::optional<std::string> bytes =
       path && fileExists(*path) ? readFileBytes(*path, mostShapeFileBytes) : std::nullopt;
@@ -76,6 +78,7 @@ int Chassis::load_cshape(const std::string& file) {
     printLog("----- could not load cshape file " + file);
     return 0;
   }
+  cshapeLoaded = true;
   return 0;
 }
 
@@ -132,7 +135,8 @@ Ref<Component> Chassis::add_comp(const std::string& componentName, int x, int y,
                                  int raw) {
   Component* found = findComponentTemplateIgnoringCase(componentName);
   if (!found) {
-    printLog("chassis " + name + ": no component named \"" + componentName + "\" to add");
+    noteContentProblem("chassis script " + fileName + ": no component named \"" + componentName +
+                       "\" to add");
     return nullptr;
   }
   Ref<Component> c = newComponent(found->name);

@@ -77,6 +77,7 @@ class Chassis : public Object {
 
   // Not seen by scripts: the files the script named, for the content check.
   std::string cshapeFile;        // the last file given to load_cshape
+  bool cshapeLoaded = false;     // whether that file was read
   std::string explodeSoundName;  // the last name given to setExplodeSound
 
   // Copies the hull data of every chassis named exactly `name` (see the .cpp).

@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include "base/fatal_error.h"
 #include "script/lua_bridge.h"
 #include "script/lua_script.h"
 
@@ -25,7 +26,17 @@ bool runContentScriptInit(scriptIndex& table, const std::string& fileName, const
     if (problem) *problem = "the script defines no init function";
     return false;
   }
-  if (callScriptProtected(state, 0, 0) != 0) {
+  int status = 0;
+  try {
+    status = callScriptProtected(state, 0, 0);
+  } catch (const FatalError& fatal) {
+    // Content a modder made must not end the game at start-up: the file is
+    // reported and loading goes on with the next one.
+    lua_settop(state, top);
+    if (problem) *problem = std::string("init stopped with an error: ") + fatal.what();
+    return false;
+  }
+  if (status != 0) {
     std::string message = lua_isstring(state, -1) ? lua_tostring(state, -1) : "unknown error";
     reportScriptError(message);
     lua_settop(state, top);

@@ -33,7 +33,8 @@ TEST(Generators, RebuildTheCommittedContentByteForByte) {
     std::string command = std::string(VANTREL_TOOLS_DIR "/") + tool + " " + out.string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
-  const std::vector<std::string> folders{"gfx/hudGraphics", "gfx/effectGraphics", "sfx"};
+  const std::vector<std::string> folders{"gfx/hudGraphics", "gfx/effectGraphics",
+                                         "gfx/shipGraphics", "code/shipSource", "sfx"};
   std::vector<std::string> made = filesUnder(out, folders);
   ASSERT_FALSE(made.empty());
   for (const std::string& file : made) {

@@ -1,0 +1,18 @@
+#include "app/content_check_mode.h"
+
+#include <iostream>
+
+#include "base/files.h"
+#include "shell/content_check.h"
+#include "shell/data_directories.h"
+#include "ships/content_check_ships.h"
+
+void addAllContentChecks() {
+  addComponentAndChassisChecks();
+}
+
+int runContentCheckMode() {
+  setDataDirectories(currentDirectory());
+  addAllContentChecks();
+  return runContentChecks(std::cout) == 0 ? 0 : 1;
+}
