@@ -33,10 +33,8 @@ Ref<Component> componentFromText(const std::string& text) {
 
 // The first line of a configuration file whose "{sname}" names the chassis;
 // nothing (logged) when the file is missing, too large or not such a line.
-std::optional<std::string> readConfigLine(const std::string& path, const std::string& chassis,
-                                          bool& present) {
-  present = fileExists(path);
-  if (!present) return std::nullopt;
+std::optional<std::string> readConfigLine(const std::string& path, const std::string& chassis) {
+  if (!fileExists(path)) return std::nullopt;
   std::optional<std::string> bytes = readFileBytes(path, maxConfigLineBytes);
   if (bytes) {
     std::string line = bytes->substr(0, bytes->find('\n'));
@@ -114,10 +112,11 @@ Ref<ShipConfig> loadShipConfigData(const std::string& chassis, const std::string
     return nullptr;
   }
   if (!config.empty()) {
-    std::optional<std::string> path = shipConfigPath(owner, chassis, config);
-    bool present = false;
+    // No owner: straight to the stock configurations.
+    std::optional<std::string> path;
+    if (!owner.empty()) path = shipConfigPath(owner, chassis, config);
     std::optional<std::string> line;
-    if (path) line = readConfigLine(*path, base->name, present);
+    if (path) line = readConfigLine(*path, base->name);
     if (line) {
       Ref<ShipConfig> ship = shipConfigFromText(makeRef<ShipConfig>(), *line);
       ship->config_owner = toLowerText(owner);
@@ -165,6 +164,14 @@ std::list<std::array<std::string, 3>> configFilesOf(const std::string& owner, in
       found.push_back({parts[0], parts[1], parts[2]});
   }
   return found;
+}
+
+Ref<ShipConfig> factoryShipConfig(const std::string& chassis, const std::string& config,
+                                  const std::string& owner) {
+  checkDropShipCycles(chassis);
+  std::string name = config.empty() ? "null" : config;
+  if (owner.empty()) name = "base";
+  return loadShipConfigData(chassis, name, owner);
 }
 
 void checkDropShipCycles(const std::string& chassis) {

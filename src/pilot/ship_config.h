@@ -57,6 +57,13 @@ bool saveShipConfigData(ShipConfig& ship, const std::string& owner);
 // {owner, chassis, configuration} in listing order.
 std::list<std::array<std::string, 3>> configFilesOf(const std::string& owner, int includeBase);
 
+// What the ship factory builds a ship from: the drop-ship rings checked
+// first, then the configuration named `config` ("null" when ""; with no
+// owner the stock default of the chassis) loaded with its fallbacks. Null
+// (logged) for an unknown chassis.
+Ref<ShipConfig> factoryShipConfig(const std::string& chassis, const std::string& config,
+                                  const std::string& owner);
+
 // Raises FatalError "Hey now, no recursive ship dropping craziness!" when
 // the drop ships of `chassis` lead back to a chassis already on the way
 // (A drops B drops A, or longer rings), before any ship is built.

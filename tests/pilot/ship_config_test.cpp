@@ -60,7 +60,12 @@ TEST_F(ShipConfigs, FallbackChainEndsInTheChassisOwnPartsWrittenAsTheStockNullFi
   EXPECT_TRUE(fileExists(configPath("base_lamjet_alpha.ship")));
   EXPECT_TRUE(loadShipConfigData("Lamjet", "alpha", "ace")->compList.empty());
   EXPECT_EQ(loadShipConfigData("Lamjet", "other", "ace")->compList.size(), 2u);
+  EXPECT_EQ(factoryShipConfig("Lamjet", "alpha", "")->config, "null")
+      << "no owner: the stock default, not the named configuration";
+  EXPECT_EQ(factoryShipConfig("Lamjet", "alpha", "ace")->config, "alpha");
+  EXPECT_EQ(factoryShipConfig("Lamjet", "", "ace")->config, "null");
   EXPECT_FALSE(loadShipConfigData("Nope", "alpha", "ace"));
+  EXPECT_FALSE(factoryShipConfig("Nope", "alpha", "ace"));
   EXPECT_NE(log().find("no chassis named 'Nope'"), std::string::npos);
 }
 
@@ -138,6 +143,7 @@ TEST_F(ShipConfigs, DropShipRingsAreFoundBeforeAnyShipIsBuilt) {
       EXPECT_STREQ(error.what(), "Hey now, no recursive ship dropping craziness!");
     }
   }
+  EXPECT_THROW(factoryShipConfig("A", "", ""), FatalError);
   EXPECT_NO_THROW(checkDropShipCycles("Tree"));
   EXPECT_NO_THROW(checkDropShipCycles("Unknown"));
 }
