@@ -6,6 +6,7 @@
 #include "base/game_random.h"
 #include "base/log.h"
 #include "base/text_format.h"
+#include "pilot/pilot_names.h"
 #include "pilot/profile.h"
 #include "pilot/ship_config.h"
 #include "shell/sound_player.h"
@@ -69,6 +70,11 @@ int Profile::unlockShip(const std::string& shipName, const std::string& configNa
     return 0;
   }
   std::string chassisName = chassis->name;
+  // The pilot's configuration files carry its name.
+  if (!isWellFormedPilotName(name)) {
+    printLog("Cannot unlock " + shipName + " for '" + name.substr(0, 40) + "': not a pilot name");
+    return 0;
+  }
   // 2.
   std::string config = configName.empty() ? "alpha" : configName;
   printLog("unlocking ship " + chassisName + " " + config);

@@ -43,6 +43,13 @@ TEST_F(ShipConfigs, SavedConfigurationLoadsBackWithTemplatePropertiesAndPlacemen
   EXPECT_EQ(first.cost, 150);
   EXPECT_EQ(first.desc, "pulse template");
   EXPECT_NE(log().find("saving ship as:" + configPath("ace_lamjet_mine.ship")), std::string::npos);
+  // A failed write keeps the file that was there.
+  std::string before = readFileBytes(configPath("ace_lamjet_mine.ship")).value();
+  std::filesystem::create_directory(configPath("ace_lamjet_mine.ship") + ".tmp" +
+                                    std::to_string(::getpid()));
+  ship->compList.clear();
+  EXPECT_FALSE(saveShipConfigData(*ship, "ace"));
+  EXPECT_EQ(readFileBytes(configPath("ace_lamjet_mine.ship")).value(), before);
 }
 
 TEST_F(ShipConfigs, FallbackChainEndsInTheChassisOwnPartsWrittenAsTheStockNullFile) {

@@ -80,6 +80,9 @@ TEST_F(Unlocks, UnlockShipByShownNameOnceAndUnknownChassisRefused) {
   EXPECT_EQ(pilot->fleet[0][0][1], "alpha");
   EXPECT_EQ(pilot->unlockShip("LAMJET", "Alpha", 1), 0) << "owned: no announcement";
   EXPECT_EQ(pilot->unlockShip("Nope", "alpha", 0), 0);
+  Ref<Profile> nameless = makeRef<Profile>();
+  EXPECT_EQ(nameless->unlockShip("Warbird", "alpha", 0), 0);
+  EXPECT_FALSE(fileExists(configPath("base_warbird_alpha.ship"))) << "no owner, no file";
   EXPECT_EQ(pilot->isShipUnlocked("Lam Jet"), 1);
   EXPECT_EQ(pilot->isShipUnlocked("lamjet"), 1);
   EXPECT_EQ(pilot->isShipUnlocked("Warbird"), 0);
