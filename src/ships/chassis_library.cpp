@@ -126,6 +126,9 @@ void loadAllChassis() {
       continue;
     }
     if (c->name.empty()) noteContentProblem("chassis script " + folder + file + ": no name set");
+    if (c->name.find_first_of("_.") != std::string::npos)
+      noteContentProblem("chassis script " + folder + file + ": its name \"" + c->name +
+                         "\" contains _ or . (ship configuration file names cannot hold it)");
     // A hull without mass would divide by zero in the physics.
     if (!(c->mass > 0) || !std::isfinite(c->mass)) {
       printLog("chassis " + c->name + " (" + file + ") has mass " + formatDecimal(c->mass) +

@@ -4,16 +4,8 @@
 
 #include "ships/component.h"
 
-namespace {
-
-struct Tile {
-  int x, y;
-  bool operator==(const Tile&) const = default;
-};
-
-// The grid tiles covered by the cells of one code of a component.
-std::vector<Tile> tilesOfCode(const Component& c, int code) {
-  std::vector<Tile> tiles;
+std::vector<GridTile> componentTiles(const Component& c, int code) {
+  std::vector<GridTile> tiles;
   for (int sx = 0; sx < Component::shapeSize; ++sx)
     for (int sy = 0; sy < Component::shapeSize; ++sy)
       if (c.shape[sx][sy] == code) {
@@ -22,8 +14,6 @@ std::vector<Tile> tilesOfCode(const Component& c, int code) {
       }
   return tiles;
 }
-
-}  // namespace
 
 FitResult componentFit(const Component& component, int a, int b, const TileGrid& grid) {
   bool meetsHull = false;
@@ -52,15 +42,15 @@ void applyPlugRule(RefList<Component>& components) {
   for (auto* addonLink = components.firstLink(); addonLink; addonLink = addonLink->next) {
     Component& addon = *addonLink->value;
     if (addon.addon == 0) continue;
-    std::vector<Tile> plugs = tilesOfCode(addon, Component::cellPlug);
+    std::vector<GridTile> plugs = componentTiles(addon, Component::cellPlug);
     bool found = false;
     for (auto* hostLink = components.firstLink(); hostLink; hostLink = hostLink->next) {
       Component& host = *hostLink->value;
       if (&host == &addon || host.addon != 0 || host.accepts_addons == 0 ||
           host.componentClass != addon.componentClass)
         continue;
-      for (const Tile& solid : tilesOfCode(host, Component::cellSolid))
-        for (const Tile& plug : plugs)
+      for (const GridTile& solid : componentTiles(host, Component::cellSolid))
+        for (const GridTile& plug : plugs)
           if (plug == solid) {
             host.addonList.addLast(Ref<Component>(&addon));
             found = true;

@@ -7,6 +7,7 @@
 // 0 covered by a component.
 
 #include <array>
+#include <vector>
 
 #include "base/ref_list.h"
 
@@ -14,6 +15,17 @@ class Component;
 
 constexpr int shipGridSize = 11;
 using TileGrid = std::array<std::array<int, shipGridSize>, shipGridSize>;
+
+// A tile of the ship grid (may lie off the grid for a badly placed component).
+struct GridTile {
+  int x = 0;
+  int y = 0;
+  bool operator==(const GridTile&) const = default;
+};
+
+// The grid tiles the cells of one code (solid 1, plug 2) of a placed
+// component cover, turned by its rot about its anchor (x, y).
+std::vector<GridTile> componentTiles(const Component& component, int code);
 
 enum class FitResult {
   noPosition,  // a solid cell leaves the grid, or no solid cell meets any hull

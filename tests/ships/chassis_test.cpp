@@ -2,6 +2,7 @@
 // chassis and rewriting its shape whole or not at all.
 #include <filesystem>
 
+#include "base/lua_string_literal.h"
 #include "platform/pixmap.h"
 #include "ships_fixture.h"
 
@@ -256,6 +257,26 @@ TEST_F(ChassisTest, DeleteChassisRemovesItsFilesAndConfigurations) {
   EXPECT_TRUE(fileExists(dataDirectories.configSourceDir + "readme.txt"));
   ASSERT_EQ(chassisList().size(), 1u);
   EXPECT_EQ(chassisList().first()->name, "Hawk");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LuaStringLiteral, EscapesWhateverCouldEndTheString) {
+  struct Case {
+    const char* text;
+    const char* literal;
+  } cases[] = {
+      {"kite.png", "'kite.png'"},
+      {"it's", "'it\\'s'"},
+      {"a\\b\"c", "'a\\\\b\\\"c'"},
+      {"x')\nos.exit()--", "'x\\')\\nos.exit()--'"},
+      {"\r\t\x01"
+       "1",
+       "'\\r\\t\\0011'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(luaStringLiteral(c.text), c.literal) << c.text;
 }
 
 }  // namespace

@@ -146,6 +146,10 @@ TEST(FitRule, PositionsOnTheGrid) {
   EXPECT_EQ(componentFit(*line, 8, 5, grid), FitResult::valid);
   line->rot = 1;  // now downwards: fits at (9, 5)
   EXPECT_EQ(componentFit(*line, 9, 5, grid), FitResult::valid);
+  line->x = 9;
+  line->y = 5;
+  EXPECT_EQ(componentTiles(*line, Component::cellSolid),
+            (std::vector<GridTile>{{9, 5}, {9, 6}, {9, 7}}));
   line->rot = 0;
 
   grid[3][5] = -1;  // covered by another component
