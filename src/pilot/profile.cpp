@@ -27,6 +27,17 @@ bool listHolds(const std::list<std::string>& list, const std::string& text) {
 }  // namespace
 
 VANTREL_SCRIPT_CLASS(Profile, Object) {
+  script.field("name", &Profile::name);
+  script.field("slot", &Profile::slot);
+  script.field("reservedFlag", &Profile::reservedFlag);
+  script.field("arsenal", &Profile::arsenal);
+  script.field("fleet", &Profile::fleet);
+  script.field("mapList", &Profile::mapList);
+  script.field("colorList", &Profile::colorList);
+  script.field("slotList", &Profile::slotList);
+  script.field("hangarUnlocked", &Profile::hangarUnlocked);
+  script.field("points", &Profile::points);
+  script.field("pixels", &Profile::pixels);
   script.method("save", &Profile::save);
   script.method("addShip", &Profile::addShip);
   script.method("removeShip", &Profile::removeShip);
@@ -44,17 +55,6 @@ VANTREL_SCRIPT_CLASS(Profile, Object) {
   script.method("isSaveUnlocked", &Profile::isSaveUnlocked);
   script.method("purchasableComponents", &Profile::purchasableComponents);
   script.method("selectPurchasableComponentsByCost", &Profile::selectPurchasableComponentsByCost);
-  script.field("name", &Profile::name);
-  script.field("slot", &Profile::slot);
-  script.field("reservedFlag", &Profile::reservedFlag);
-  script.field("arsenal", &Profile::arsenal);
-  script.field("fleet", &Profile::fleet);
-  script.field("mapList", &Profile::mapList);
-  script.field("colorList", &Profile::colorList);
-  script.field("slotList", &Profile::slotList);
-  script.field("hangarUnlocked", &Profile::hangarUnlocked);
-  script.field("points", &Profile::points);
-  script.field("pixels", &Profile::pixels);
 }
 
 std::string pilotFilePath(int slot) {
