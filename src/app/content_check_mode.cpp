@@ -3,12 +3,14 @@
 #include <iostream>
 
 #include "base/files.h"
+#include "pilot/content_check_configs.h"
 #include "shell/content_check.h"
 #include "shell/data_directories.h"
 #include "ships/content_check_ships.h"
 
 void addAllContentChecks() {
   addComponentAndChassisChecks();
+  addShipConfigurationChecks();
 }
 
 int runContentCheckMode() {

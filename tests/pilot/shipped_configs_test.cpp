@@ -1,8 +1,9 @@
 #include <filesystem>
 
 #include "content_fixture.h"
+#include "pilot/content_check_configs.h"
 #include "pilot/ship_config.h"
-#include "ships/component_rules.h"
+#include "shell/content_check.h"
 
 namespace {
 
@@ -34,19 +35,35 @@ TEST_F(ShippedConfigs, EveryPlayerChassisHasAStockConfigurationThatFits) {
     ASSERT_TRUE(ship);
     EXPECT_EQ(ship->config, config) << "no fallback";
     EXPECT_GE(ship->compList.size(), 3u);
-    TileGrid grid = findChassis(chassisName)->cshape;
-    ship->compList.forEach([&](Component& component) {
-      SCOPED_TRACE(component.name);
-      EXPECT_EQ(componentFit(component, component.x, component.y, grid), FitResult::valid);
-      for (int sx = 0; sx < Component::shapeSize; ++sx)
-        for (int sy = 0; sy < Component::shapeSize; ++sy)
-          if (component.shape[sx][sy] == Component::cellSolid) {
-            CellOffset d = rotateCell(sx, sy, component.rot);
-            grid[component.x + d.dx][component.y + d.dy] = -1;
-          }
-    });
   }
-  EXPECT_EQ(log().find("no component named"), std::string::npos);
+  clearContentProblems();
+  checkShipConfigurations();
+  EXPECT_EQ(contentProblems(), std::vector<std::string>{});
+}
+
+TEST_F(ShippedConfigs, TheContentCheckNamesEveryFault) {
+  touchConfig("base_lamjet_beta.ship",
+              "{sname}Lamjet{cname}beta{comp}[name]Nothing{comp}[name]Bulwark[x]0[y]0"
+              "{comp}[name]engine[x]4[y]9{comp}[name]engine[x]4[y]9");
+  touchConfig("base_lamjet_gamma.ship", "{sname}Warbird{cname}gamma");
+  touchConfig("base_nochassis_alpha.ship", "{sname}Nochassis");
+  touchConfig("notes.txt");
+  std::filesystem::remove(configPath("base_zukhov_alpha.ship"));
+  clearContentProblems();
+  checkShipConfigurations();
+  std::string text;
+  for (const std::string& line : contentProblems()) text += line + "\n";
+  for (const char* expected :
+       {"base_lamjet_beta.ship: names a component that does not exist",
+        "base_lamjet_beta.ship: component \"Bulwark\" at (0, 0) does not fit",
+        "base_lamjet_beta.ship: component \"engine\" at (4, 9) does not fit the chassis or "
+        "overlaps another",
+        "base_lamjet_gamma.ship: its line names chassis \"Warbird\"",
+        "base_nochassis_alpha.ship: no chassis named \"nochassis\"",
+        "notes.txt: not named owner_chassis_configuration.ship",
+        "base_zukhov_alpha.ship: missing (new pilots start with it)"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  EXPECT_EQ(contentProblems().size(), 7u) << text;
 }
 
 TEST_F(ShippedConfigs, ANewPilotGetsTheStockStartingShips) {
