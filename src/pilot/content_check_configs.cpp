@@ -78,7 +78,8 @@ void checkShipConfigurations() {
     }
   }
   for (const char* starter : {"lamjet", "warbird", "zukhov"})
-    if (!fileExists(dataDirectories.configSourceDir + "base_" + starter + "_alpha.ship"))
+    if (findChassis(starter) &&
+        !fileExists(dataDirectories.configSourceDir + "base_" + starter + "_alpha.ship"))
       noteContentProblem("ship configuration " + dataDirectories.configSourceDir + "base_" +
                          starter + "_alpha.ship: missing (new pilots start with it)");
 }

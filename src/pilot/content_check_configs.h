@@ -3,7 +3,7 @@
 // folder: every file is named owner_chassis_configuration.ship after a loaded
 // chassis, its line names that chassis, every component it places exists
 // and fits the chassis's grid without overlapping another; no chassis drops
-// ships in a ring; and the starting chassis have their stock "alpha".
+// ships in a ring; and the starting chassis (when loaded) have their stock "alpha".
 
 // Checks the configuration files (components and chassis loaded if need be).
 void checkShipConfigurations();
