@@ -48,12 +48,13 @@ int eitherSideCode(int code) {
   return 0;
 }
 
-// Windows virtual-key code of an SDL key (0 when the game has none for it).
-int virtualKeyCode(const SDL_Keysym& key) {
-  SDL_Keycode sym = key.sym;
+}  // namespace
+
+int keyCodeOfSdlKey(int scancode, int keycode) {
+  SDL_Keycode sym = keycode;
   if (sym >= 'a' && sym <= 'z') return static_cast<int>(sym - 'a') + 65;
   if (sym >= '0' && sym <= '9') return static_cast<int>(sym - '0') + 48;
-  SDL_Scancode code = key.scancode;
+  auto code = static_cast<SDL_Scancode>(scancode);
   if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return code - SDL_SCANCODE_A + 65;
   if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return code - SDL_SCANCODE_1 + 49;
   if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) return code - SDL_SCANCODE_F1 + 112;
@@ -168,6 +169,13 @@ int virtualKeyCode(const SDL_Keysym& key) {
     default:
       return 0;
   }
+}
+
+namespace {
+
+// Windows virtual-key code of an SDL key (0 when the game has none for it).
+int virtualKeyCode(const SDL_Keysym& key) {
+  return keyCodeOfSdlKey(key.scancode, key.sym);
 }
 
 int gameMouseButton(Uint8 sdlButton) {

@@ -64,6 +64,11 @@ bool appHasFocus();
 // (the key often never reaches the window as an event).
 bool printScreenHeld();
 
+// The game's key code of an SDL key (its scancode and key symbol): letters
+// and digits by the symbol, so they follow the keyboard layout, the other
+// keys by their place; 0 for a key the game has no code for.
+int keyCodeOfSdlKey(int scancode, int keycode);
+
 // Tests and automation feed events as if they came from the system.
 void feedKey(int code, bool down);
 void feedTypedText(const std::string& utf8);

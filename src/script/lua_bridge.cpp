@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,11 +22,58 @@ constexpr std::uint32_t handleMagic = 0x48414e44;  // "HAND"
 constexpr std::uint32_t viewMagic = 0x56494557;    // "VIEW"
 constexpr int hookInterval = 1000;                 // instructions between guard checks
 
-// The userdata of a handle: the object (one reference held) and its class.
+// A class's member names, found by the address of the name's text. Lua keeps
+// one copy of each distinct string, and the member table holds every member
+// name for as long as the engine lives, so a key whose text sits at a member
+// name's address is that name, and a key equal to a member name sits there:
+// the lookup needs no hashing of the text and no call into the engine.
+class MemberFinder {
+ public:
+  void add(const char* name, const ScriptMember* member) { entries_.push_back({name, member}); }
+  // Sizes the table (twice the names, a power of two) and fills it.
+  void seal() {
+    std::size_t size = 8;
+    while (size < entries_.size() * 2) size *= 2;
+    slots_.assign(size, Entry{});
+    mask_ = size - 1;
+    for (const Entry& entry : entries_) {  // a later entry of a name replaces it
+      std::size_t at = slotOf(entry.name);
+      while (slots_[at].name && slots_[at].name != entry.name) at = (at + 1) & mask_;
+      slots_[at] = entry;
+    }
+    entries_.clear();
+  }
+  // The member whose name's text is at `name`; null for any other key.
+  const ScriptMember* find(const char* name) const {
+    if (!name) return nullptr;
+    for (std::size_t at = slotOf(name);; at = (at + 1) & mask_) {
+      const Entry& entry = slots_[at];
+      if (entry.name == name) return entry.member;
+      if (!entry.name) return nullptr;
+    }
+  }
+
+ private:
+  struct Entry {
+    const char* name = nullptr;
+    const ScriptMember* member = nullptr;
+  };
+  std::size_t slotOf(const char* name) const {
+    auto bits = reinterpret_cast<std::uintptr_t>(name);
+    return static_cast<std::size_t>((bits >> 4) ^ (bits >> 12)) & mask_;
+  }
+  std::vector<Entry> entries_;
+  std::vector<Entry> slots_;
+  std::size_t mask_ = 0;
+};
+
+// The userdata of a handle: the object (one reference held), its class, and
+// the finder of the class's member names.
 struct Handle {
   std::uint32_t magic;
   Object* object;
   const ScriptClass* scriptClass;
+  const MemberFinder* members;
 };
 
 // The userdata of a container view: the owner (one reference held) keeps the container alive.
@@ -50,6 +99,8 @@ struct Engine {
   int callDepth = 0;
   bool errorsMuted = false;
   std::optional<std::string> pendingFatal;
+  // The member finder of each class whose handles this state has made.
+  std::unordered_map<const ScriptClass*, std::unique_ptr<MemberFinder>> memberFinders;
 };
 
 Engine engine;
@@ -107,13 +158,15 @@ int boundMethodCall(lua_State* state) {
 // A handle's lookups: its metatable's __index is the object's own table of
 // bound methods and container views (filled as scripts use them, so a method
 // call costs one table read); a name not there comes here, with that table at
-// index 1.
+// index 1. Each handle has its own copy of this closure, holding the handle,
+// so a field read finds the object and its class's names at once.
 int handleIndex(lua_State* state) {
-  lua_rawget(state, lua_upvalueindex(1));  // the key (at the top) gives way to its member
-  auto* member = static_cast<const ScriptMember*>(lua_touserdata(state, 2));
-  if (!member) return 1;     // no such name: nil
-  lua_rawgeti(state, 1, 1);  // the method table's slot 1 holds the handle
-  auto* handle = static_cast<Handle*>(lua_touserdata(state, 3));
+  auto* handle = static_cast<Handle*>(lua_touserdata(state, lua_upvalueindex(1)));
+  const ScriptMember* member = handle->members->find(lua_tolstring(state, 2, nullptr));
+  if (!member) {
+    lua_pushnil(state);  // no such name
+    return 1;
+  }
   if (!member->isMethod)
     return scriptEdge(state, [&] {
       member->get(state, handle->object, *member);
@@ -125,7 +178,9 @@ int handleIndex(lua_State* state) {
       }
       return 1;
     });
-  // Bind the method to the object once; the closure holds the handle.
+  // Bind the method to the object once; the closure holds the handle (which
+  // the method table's slot 1 holds).
+  lua_rawgeti(state, 1, 1);
   lua_pushlightuserdata(state, const_cast<ScriptMember*>(member));
   lua_pushcclosure(state, boundMethodCall, 2);
   lua_pushlstring(state, member->name.data(), member->name.size());
@@ -135,10 +190,8 @@ int handleIndex(lua_State* state) {
 }
 
 int handleNewIndex(lua_State* state) {
-  lua_pushvalue(state, 2);
-  lua_rawget(state, lua_upvalueindex(1));
-  auto* member = static_cast<const ScriptMember*>(lua_touserdata(state, -1));
   auto* handle = static_cast<Handle*>(lua_touserdata(state, 1));
+  const ScriptMember* member = handle->members->find(lua_tolstring(state, 2, nullptr));
   if (!member || member->isMethod || !member->writable) {
     std::string target = handle->scriptClass->name + "." + keyText(state, 2);
     std::string why = !member            ? "no such field"
@@ -185,17 +238,18 @@ int nullNewIndex(lua_State* state) {
 }
 
 // Pushes the record of the class's handles, made on first use: its member
-// table, the metatable of each handle's method table, and the functions
-// every handle's own metatable shares.
-void pushClassRecord(lua_State* state, const ScriptClass* scriptClass) {
+// names (kept alive in it, see MemberFinder) and the functions every handle's
+// own metatable shares. Gives the class's member finder.
+const MemberFinder* pushClassRecord(lua_State* state, const ScriptClass* scriptClass) {
   lua_pushlightuserdata(state, const_cast<ScriptClass*>(scriptClass));
   lua_rawget(state, LUA_REGISTRYINDEX);
-  if (lua_istable(state, -1)) return;
+  if (lua_istable(state, -1)) return engine.memberFinders.at(scriptClass).get();
   lua_pop(state, 1);
   lua_createtable(state, 0, 5);
   int record = lua_gettop(state);
   // The names of the class and its bases: a method wins over a field of the
   // same name, and a subclass's own member over its base's.
+  auto finder = std::make_unique<MemberFinder>();
   lua_newtable(state);
   int members = lua_gettop(state);
   std::vector<const ScriptClass*> chain;
@@ -205,18 +259,14 @@ void pushClassRecord(lua_State* state, const ScriptClass* scriptClass) {
       for (const ScriptMember& member : (*c)->members) {
         if (member.isMethod != methods) continue;
         lua_pushlstring(state, member.name.data(), member.name.size());
+        finder->add(lua_tolstring(state, -1, nullptr), &member);
         lua_pushlightuserdata(state, const_cast<ScriptMember*>(&member));
         lua_rawset(state, members);
       }
-  lua_createtable(state, 0, 1);
-  lua_pushvalue(state, members);
-  lua_pushcclosure(state, handleIndex, 1);
-  lua_setfield(state, -2, "__index");
-  lua_setfield(state, record, "methodTable");
-  lua_pushvalue(state, members);
-  lua_pushcclosure(state, handleNewIndex, 1);
+  finder->seal();
+  lua_setfield(state, record, "members");
+  lua_pushcfunction(state, handleNewIndex);
   lua_setfield(state, record, "__newindex");
-  lua_pop(state, 1);  // members
   lua_pushcfunction(state, handleCollect);
   lua_setfield(state, record, "__gc");
   lua_pushcfunction(state, handleToString);
@@ -224,6 +274,9 @@ void pushClassRecord(lua_State* state, const ScriptClass* scriptClass) {
   lua_pushlightuserdata(state, const_cast<ScriptClass*>(scriptClass));
   lua_pushvalue(state, record);
   lua_rawset(state, LUA_REGISTRYINDEX);
+  std::unique_ptr<MemberFinder>& kept = engine.memberFinders[scriptClass];
+  kept = std::move(finder);
+  return kept.get();
 }
 
 const ScriptClass* classOf(Object* object, const std::type_info& declared) {
@@ -441,7 +494,7 @@ void buildState() {
   // The one null handle.
   lua_pushlightuserdata(state, &nullHandleKey);
   auto* null = static_cast<Handle*>(lua_newuserdata(state, sizeof(Handle)));
-  *null = Handle{handleMagic, nullptr, scriptRegistry().find(typeid(Object))};
+  *null = Handle{handleMagic, nullptr, scriptRegistry().find(typeid(Object)), nullptr};
   lua_createtable(state, 0, 4);
   lua_pushcfunction(state, nullIndex);
   lua_setfield(state, -2, "__index");
@@ -491,6 +544,7 @@ void resetScriptEngine() {
   lua_State* closing = std::exchange(engine.state, nullptr);
   ++engine.generation;
   if (closing) lua_close(closing);
+  engine.memberFinders.clear();
   engine.memoryInUse = 0;
   engine.instructionsRun = 0;
   engine.callDepth = 0;
@@ -575,13 +629,16 @@ void pushScriptObject(lua_State* state, Object* object, const std::type_info& de
   lua_pop(state, 1);
   const ScriptClass* scriptClass = classOf(object, declared);
   auto* handle = static_cast<Handle*>(lua_newuserdata(state, sizeof(Handle)));
-  *handle = Handle{handleMagic, nullptr, scriptClass};
+  *handle = Handle{handleMagic, nullptr, scriptClass, nullptr};
   int userdata = lua_gettop(state);
-  pushClassRecord(state, scriptClass);
+  handle->members = pushClassRecord(state, scriptClass);
   int record = userdata + 1;
   lua_createtable(state, 0, 5);  // the handle's own metatable
   lua_createtable(state, 1, 2);  // its table of bound methods, the handle in slot 1
-  lua_getfield(state, record, "methodTable");
+  lua_createtable(state, 0, 1);  // whose lookups of other names go to the members
+  lua_pushlightuserdata(state, handle);
+  lua_pushcclosure(state, handleIndex, 1);
+  lua_setfield(state, -2, "__index");
   lua_setmetatable(state, -2);
   lua_pushvalue(state, userdata);
   lua_rawseti(state, -2, 1);

@@ -36,25 +36,40 @@
 
 namespace script_detail {
 
-template <class P>
-struct Parameter {
+// How an argument is held while the call runs: a container by reference
+// (its live view), an optional list by pointer (with the list built from a
+// Lua table, if one was given), anything else by value.
+template <class P, class Enable = void>
+struct ArgumentStorage {
   using Value = std::decay_t<P>;
-  static constexpr bool byContainer =
-      std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>;
-  using Held = std::conditional_t<byContainer, Value*, Value>;
-  static Held read(lua_State* state, int index) {
-    if constexpr (byContainer)
-      return ScriptValue<Value>::readContainer(state, index);
-    else
-      return ScriptValue<Value>::read(state, index);
-  }
-  static decltype(auto) pass(Held& held) {
-    if constexpr (byContainer)
-      return static_cast<Value&>(*held);
-    else
-      return static_cast<Held&>(held);
-  }
+  using Held = Value;
+  static Held read(lua_State* state, int index) { return ScriptValue<Value>::read(state, index); }
+  static Held& pass(Held& held) { return held; }
 };
+
+template <class P>
+struct ArgumentStorage<P, std::enable_if_t<std::is_lvalue_reference_v<P> &&
+                                           !std::is_const_v<std::remove_reference_t<P>>>> {
+  using Value = std::decay_t<P>;
+  using Held = Value*;
+  static Held read(lua_State* state, int index) {
+    return ScriptValue<Value>::readContainer(state, index);
+  }
+  static Value& pass(Held& held) { return *held; }
+};
+
+template <class P>
+struct ArgumentStorage<P, std::void_t<typename ScriptValue<std::decay_t<P>>::Argument>> {
+  using Value = std::decay_t<P>;
+  using Held = typename ScriptValue<Value>::Argument;
+  static Held read(lua_State* state, int index) {
+    return ScriptValue<Value>::readArgument(state, index);
+  }
+  static Value pass(Held& held) { return held.pointer(); }
+};
+
+template <class P>
+struct Parameter : ArgumentStorage<P> {};
 
 template <class R, class... A, class Call, std::size_t... I>
 int invokeIndexed(lua_State* state, Call& call, std::index_sequence<I...>) {

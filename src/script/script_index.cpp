@@ -27,10 +27,14 @@ int scriptIndex::produce(std::string_view scriptName, const std::string& path) {
   if (slot >= 0 && index[slot]) return slot;
 
   printLog("     initializing " + std::string(scriptName) + " script");
-  if (!fileExists(path)) throw FatalError(path + " file does not exist");
+  const std::string noSlot = "COULD NOT FIND EMPTY SCRIPT SLOT FOR " + path;
+  if (!fileExists(path)) {
+    printLog("    " + path + " file does not exist");  // the plain reason, before the error
+    throw FatalError(noSlot);
+  }
   for (int i = 0; i < slots && slot < 0; ++i)
     if (name[i].empty() && !index[i]) slot = i;
-  if (slot < 0) throw FatalError("COULD NOT FIND EMPTY SCRIPT SLOT FOR " + path);
+  if (slot < 0) throw FatalError(noSlot);
 
   name[slot] = std::string(scriptName);
   Ref<TLuaClass> compiled = TLuaClass::Create(readScriptText(path), path);

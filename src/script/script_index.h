@@ -23,9 +23,9 @@ class scriptIndex {
   // The slot of the script of this name, loading it from `path` (built with
   // dataPath) the first time. A script that does not compile keeps its slot
   // with no object, and later calls for the name retry in that same slot.
-  // Fatal errors: "CANNOT Create BLANK SCRIPT" for an empty name or path, the
-  // missing file (path + " file does not exist"), and a full table
-  // ("COULD NOT FIND EMPTY SCRIPT SLOT FOR " + path).
+  // Fatal errors: "CANNOT Create BLANK SCRIPT" for an empty name or path, and
+  // "COULD NOT FIND EMPTY SCRIPT SLOT FOR " + path for a full table or a
+  // missing file (the latter logged first as path + " file does not exist").
   int produce(std::string_view scriptName, const std::string& path);
   // Frees every slot.
   void clear();

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -343,6 +344,40 @@ struct ScriptValue<RefList<T>> : ListScriptValue<RefList<T>, Ref<T>> {
   static const ScriptType& type() {
     static const ScriptType t{ScriptTypeKind::list, nullptr, &scriptTypeOf<Ref<T>>()};
     return t;
+  }
+};
+
+// An optional list argument (a RefList<T>* parameter): nil gives null, a
+// list view its own list, and a Lua table a new list of the values at 1..n
+// that are handles of T (others are skipped, as addLast skips them).
+template <class T>
+struct ScriptValue<RefList<T>*> {
+  static constexpr bool assignable = false;
+  static const ScriptType& type() { return ScriptValue<RefList<T>>::type(); }
+  struct Argument {
+    RefList<T>* list = nullptr;
+    std::unique_ptr<RefList<T>> built;
+    RefList<T>* pointer() const { return built ? built.get() : list; }
+  };
+  static Argument readArgument(lua_State* state, int index) {
+    Argument argument;
+    if (lua_isnoneornil(state, index)) return argument;
+    if (void* view = toContainerView(state, index, ScriptValue<RefList<T>>::ops())) {
+      argument.list = static_cast<RefList<T>*>(view);
+      return argument;
+    }
+    if (!lua_istable(state, index))
+      raiseScriptError(state, "bad argument #" + std::to_string(index) + " (" +
+                                  scriptTypeName(type()) + " or nil expected)");
+    argument.built = std::make_unique<RefList<T>>();
+    int count = static_cast<int>(lua_objlen(state, index));
+    for (int position = 1; position <= count; ++position) {
+      lua_rawgeti(state, index, position);
+      if (T* value = dynamic_cast<T*>(toScriptObject(state, -1)))
+        argument.built->addLast(Ref<T>(value));
+      lua_pop(state, 1);
+    }
+    return argument;
   }
 };
 

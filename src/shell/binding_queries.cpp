@@ -133,3 +133,7 @@ std::string bindingName(std::string_view action, int device) {
       return "";
   }
 }
+
+std::string controlName(std::string_view control) {
+  return bindingName(control, -1);
+}

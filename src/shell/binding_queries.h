@@ -33,3 +33,6 @@ int actionHit(std::string_view action, int device);
 // device. An unbound mouse binding shows the key binding's name (or ""), an
 // unbound key binding the joystick binding's name.
 std::string bindingName(std::string_view action, int device);
+// The display name of what the player presses for a control (an action
+// name) in the current aim mode: bindingName(control, -1).
+std::string controlName(std::string_view control);

@@ -20,10 +20,7 @@ double simMsPerFrame() {
 }
 
 void setSimTimeRate(double rate) {
-  FrameTiming& t = frameTiming;
-  t.timeRate = static_cast<float>(rate);
-  t.frameMs = t.msPerFrame * t.timeRate;
-  t.frameScale = t.timeRate;
+  frameTiming.timeRate = static_cast<float>(rate);
 }
 
 void advanceSimFrame() {

@@ -10,8 +10,8 @@ double simFrameMs();
 double simFrameScale();
 // The game speed: 1 normally, below 1 in slow motion.
 double simTimeRate();
-// Sets the game speed and the current frame's length to match (the stage's
-// setTimeRate, the slow-motion key, tests).
+// Sets the game speed (the stage's setTimeRate, the slow-motion key). The
+// current frame keeps its length; the next frame's timing takes the new speed.
 void setSimTimeRate(double rate);
 // The nominal frame period in milliseconds (1000 / 45 at 45 Hz).
 double simMsPerFrame();

@@ -46,7 +46,7 @@ float readFloat(const std::string& text) {
   return finiteOrZero(parseFloatText(text));
 }
 
-void readOptionLine(const std::string& line) {
+void readOptionLine(const std::string& line, const std::function<void()>& divertLog) {
   std::size_t space = line.find(' ');
   if (space == std::string::npos) return;
   std::string key = toLowerText(line.substr(0, space));
@@ -56,8 +56,7 @@ void readOptionLine(const std::string& line) {
     d.createLogFile = parseIntText(value);
     if (d.createLogFile != 0) {
       printLog("(diverting print commands to log.txt...)");
-      if (!divertLogToFile(rootPath("log.txt")))
-        printLog("could not open log.txt for writing; the log stays here");
+      if (divertLog) divertLog();
     }
     printLog("CAPTAIN'S LOG PLANETDATE " + logDate());
     printLog("     RECORD FROM THE S.S. PC");
@@ -112,6 +111,12 @@ std::vector<std::string> withoutEmptyLines(const std::vector<std::string>& lines
   return kept;
 }
 
+// The log goes to "log.txt" in the game's directory (or stays where it is).
+void divertLogToLogFile() {
+  if (!divertLogToFile(rootPath("log.txt")))
+    printLog("could not open log.txt for writing; the log stays here");
+}
+
 // The current file's lines, recreating the default file when it is missing.
 std::optional<std::vector<std::string>> currentOrDefaultLines() {
   if (auto lines = readTextLines(dataDirectories.optionsPath)) return lines;
@@ -150,17 +155,17 @@ void readOptions() {
   printLog(" ---- READING OPTION FILE ----");
   std::optional<std::vector<std::string>> lines = currentOrDefaultLines();
   if (!lines) throw FatalError("Invalid options load & could not create a new one!");
-  for (const std::string& line : *lines) readOptionLine(line);
+  applyOptionLines(*lines, divertLogToLogFile);
 }
 
-void saveOption(const std::string& key, const std::string& value) {
-  updateOptions({{key, value}});
+void applyOptionLines(const std::vector<std::string>& lines,
+                      const std::function<void()>& divertLog) {
+  for (const std::string& line : lines) readOptionLine(line, divertLog);
 }
 
-void updateOptions(const std::vector<OptionRow>& rows) {
-  std::optional<std::vector<std::string>> lines = currentOrDefaultLines();
-  if (!lines) throw FatalError("Invalid options load & could not restore default!");
-  for (std::string& line : *lines) {
+std::vector<std::string> linesWithOptionRows(std::vector<std::string> lines,
+                                             const std::vector<OptionRow>& rows) {
+  for (std::string& line : lines) {
     std::size_t space = line.find(' ');
     if (space == std::string::npos) continue;
     std::string_view key(line.data(), space);
@@ -170,7 +175,34 @@ void updateOptions(const std::vector<OptionRow>& rows) {
       break;
     }
   }
-  std::vector<std::string> kept = withoutEmptyLines(*lines);
+  return withoutEmptyLines(lines);
+}
+
+std::vector<std::string> linesWithBindings(std::vector<std::string> lines,
+                                           std::optional<std::pair<float, float>> joyOffset) {
+  for (std::string& line : lines) {
+    std::size_t space = line.find(' ');
+    if (space == std::string::npos) continue;
+    std::string key = toLowerText(line.substr(0, space));
+    for (int action = 0; action < actionCount; ++action)
+      for (int device = 0; device < deviceCount; ++device)
+        if (key == bindingOptionKey(action, device))
+          line = key + " " + std::to_string(keyBindings[action][device]);
+    if (key == "joyaxisoffset" && joyOffset)
+      line = "joyaxisoffset " + formatDecimal(joyOffset->first) + "," +
+             formatDecimal(joyOffset->second);
+  }
+  return withoutEmptyLines(lines);
+}
+
+void saveOption(const std::string& key, const std::string& value) {
+  updateOptions({{key, value}});
+}
+
+void updateOptions(const std::vector<OptionRow>& rows) {
+  std::optional<std::vector<std::string>> lines = currentOrDefaultLines();
+  if (!lines) throw FatalError("Invalid options load & could not restore default!");
+  std::vector<std::string> kept = linesWithOptionRows(std::move(*lines), rows);
   for (int attempt = 0; attempt < saveAttempts; ++attempt) {
     printLog("attempting to save option file (try " + std::to_string(attempt) + ") ");
     if (writeTextLinesWhole(dataDirectories.optionsPath, kept)) return;
@@ -184,18 +216,7 @@ void saveBindings() {
   if (!lines) throw FatalError("Invalid options load & could not create a new one!");
   std::optional<std::pair<float, float>> joyOffset;
   if (cursorJoyOffsetSource) joyOffset = cursorJoyOffsetSource();
-  for (std::string& line : *lines) {
-    std::size_t space = line.find(' ');
-    if (space == std::string::npos) continue;
-    std::string key = toLowerText(line.substr(0, space));
-    for (int action = 0; action < actionCount; ++action)
-      for (int device = 0; device < deviceCount; ++device)
-        if (key == bindingOptionKey(action, device))
-          line = key + " " + std::to_string(keyBindings[action][device]);
-    if (key == "joyaxisoffset" && joyOffset)
-      line = "joyaxisoffset " + formatDecimal(joyOffset->first) + "," +
-             formatDecimal(joyOffset->second);
-  }
-  if (!writeTextLinesWhole(dataDirectories.optionsPath, withoutEmptyLines(*lines)))
+  if (!writeTextLinesWhole(dataDirectories.optionsPath,
+                           linesWithBindings(std::move(*lines), joyOffset)))
     printLog("could not save the control bindings to vantrel.options (the old file is kept)");
 }

@@ -60,3 +60,22 @@ void saveBindings();
 
 // The 31 lines of the default file, in order.
 std::vector<std::string> defaultOptionLines();
+
+// ---- The same in memory (the file operations above are thin wrappers) ----
+
+// Applies the lines of an options file to the settings, bindings and option
+// values. A "createlogfile" line with a value other than 0 calls divertLog
+// (readOptions passes the diversion to "log.txt"; empty: the log stays).
+void applyOptionLines(const std::vector<std::string>& lines,
+                      const std::function<void()>& divertLog);
+
+// The lines as updateOptions writes them: keys named in the rows rewritten,
+// every other line kept, empty lines dropped.
+std::vector<std::string> linesWithOptionRows(std::vector<std::string> lines,
+                                             const std::vector<OptionRow>& rows);
+
+// The lines as saveBindings writes them: the binding lines from the binding
+// table, an existing "joyaxisoffset" line from joyOffset (when given), empty
+// lines dropped.
+std::vector<std::string> linesWithBindings(std::vector<std::string> lines,
+                                           std::optional<std::pair<float, float>> joyOffset);

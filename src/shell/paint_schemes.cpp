@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<std::array<PaintColour, 4>, 9> schemes{{
+constexpr std::array<std::array<PaintColour, 4>, paintSchemeCount> schemes{{
     {{{192, 192, 192}, {128, 128, 128}, {64, 64, 64}, {255, 138, 1}}},
     {{{103, 147, 104}, {71, 163, 53}, {39, 109, 25}, {255, 138, 1}}},
     {{{129, 142, 189}, {71, 81, 117}, {40, 40, 140}, {255, 138, 1}}},

@@ -7,6 +7,9 @@
 
 #include "platform/image.h"
 
+// The number of paint schemes (0 to 8).
+constexpr int paintSchemeCount = 9;
+
 struct PaintColour {
   int r = 0, g = 0, b = 0;
   bool operator==(const PaintColour&) const = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -34,6 +35,14 @@ constexpr int lagBurstLimit = 10;
 constexpr float trailReferenceSpeed = 200;
 // Particles at or below this scale are never made.
 constexpr float smallestParticleScale = 0.1f;
+
+// A random whole number in -by..by. A spread may be any int (a peer sends
+// it): the lowest int has no positive counterpart, so it reaches as far as
+// the highest.
+int randomSpread(int by) {
+  int reach = by == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : by;
+  return gameRandom().range(-reach, reach);
+}
 
 // A value plus a random real spread of +-spread (none when spread is 0).
 float spread(float value, float by) {
@@ -90,8 +99,7 @@ void Emitter::update() {
   while (interval_timer <= 0 && (interval > 0 || num > 0) && !removed_) {
     if (++emissions > maxEmissionsPerFrame) break;  // the rest of a huge burst waits a frame
     emit();
-    long long next =
-        static_cast<long long>(interval) + gameRandom().range(-intervalVar, intervalVar);
+    long long next = static_cast<long long>(interval) + randomSpread(intervalVar);
     long long most = std::max(0LL, static_cast<long long>(interval) + intervalVar);
     interval_timer = static_cast<int>(std::clamp(next, 0LL, most));
   }
@@ -128,8 +136,8 @@ void Emitter::emit() {
           gameRandom().range(0, static_cast<int>(gfxFileList.size()) - 1))];
       p.image = particles.intern(particleFolder(gfxClass) + file);
     }
-    double px = originX + gameRandom().range(-posVar, posVar) + gameRandom().range(-posVar, posVar);
-    double py = originY + gameRandom().range(-posVar, posVar) + gameRandom().range(-posVar, posVar);
+    double px = originX + randomSpread(posVar) + randomSpread(posVar);
+    double py = originY + randomSpread(posVar) + randomSpread(posVar);
     p.animated = static_cast<std::uint8_t>(animated != 0);
     p.frameoffset = static_cast<std::uint8_t>(gameRandom().range(0, 1));
     p.blend = particles.intern(blend);
@@ -137,8 +145,7 @@ void Emitter::emit() {
       p.RGB[i] = static_cast<std::uint8_t>(std::clamp(RGB[static_cast<std::size_t>(i)], 0, 255));
     p.flicker = static_cast<std::uint8_t>(std::clamp(flicker, 0, 255));
     p.distShade = static_cast<std::uint8_t>(distShade != 0);
-    long long life =
-        static_cast<long long>(lifetimer) + gameRandom().range(-lifetimerVar, lifetimerVar);
+    long long life = static_cast<long long>(lifetimer) + randomSpread(lifetimerVar);
     // A spread that lands on 0 would make a particle live for ever.
     if (lifetimer > 0 && life <= 0) life = 1;
     p.lifetimer = static_cast<float>(life);

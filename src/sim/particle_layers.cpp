@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "base/log.h"
+
 #include "sim/sprite_look.h"
 
 int clampSpriteLayer(int layer) {
@@ -44,6 +48,16 @@ void ParticleLayers::clear() {
 std::int32_t ParticleLayers::intern(std::string_view name) {
   auto found = numbers_.find(std::string(name));
   if (found != numbers_.end()) return found->second;
+  // Names arrive from peers too: the table stops growing at its capacity.
+  if (names_.size() >= nameCapacity) {
+    if (!nameTableFullLogged_) {
+      nameTableFullLogged_ = true;
+      printLog(fmt::format(
+          "particle image and blend names are full ({}): particles with new ones are drawn plain",
+          nameCapacity));
+    }
+    return -1;
+  }
   auto number = static_cast<std::int32_t>(names_.size());
   names_.emplace_back(name);
   numbers_.emplace(std::string(name), number);

@@ -58,14 +58,21 @@ class ParticleLayers {
   // Empties every layer (the name table stays).
   void clear();
 
+  // The most distinct image paths and blend names the table holds.
+  static constexpr std::size_t nameCapacity = 4096;
+
   // The number standing for an image path or blend name (the same name gives
-  // the same number for the whole run), and the name behind a number.
+  // the same number for the whole run), and the name behind a number. Once
+  // the table is full a new name gets -1 (no image, the plain blend), logged
+  // once.
   std::int32_t intern(std::string_view name);
   const std::string& nameOf(std::int32_t number) const;
+  std::size_t nameCount() const { return names_.size(); }
 
  private:
   std::array<std::vector<Particle>, spriteLayerCount> layers_;
   std::size_t count_ = 0;
   std::vector<std::string> names_;
   std::unordered_map<std::string, std::int32_t> numbers_;
+  bool nameTableFullLogged_ = false;
 };

@@ -18,6 +18,9 @@ struct ShipParts {
   std::function<int(Entity& shot)> shotAgeMs;
   // The image (in the ship graphics) that a ship's chassis names; "" for none.
   std::function<std::string(Entity& ship)> chassisImage;
+  // A ship's own behaviour ("player" for a human's ship). Empty: no ship
+  // counts as the player's (a warp-in's charge sound plays where it happens).
+  std::function<std::string(Entity& ship)> shipBehavior;
   // The chassis `material` of a ship (3: a warp-in shows no swirl, sparkle or sound).
   std::function<int(Entity& ship)> chassisMaterial;
   // Builds a ship of this chassis and configuration for the stage's mission,

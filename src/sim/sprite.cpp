@@ -1,5 +1,6 @@
 #include "sim/sprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -32,7 +33,9 @@ void Sprite::init() {
   frameoffset = gameRandom().range(0, 1);
   ignorePhysics = 1;
   ignoreCollisions = 1;
-  if (!layerLink_) {
+  // A sprite the world list already holds (the stage's createSprite, floating
+  // texts) is drawn through its mirror; it never takes a layer place too.
+  if (!layerLink_ && !inWorld()) {
     layerList_ = &effects().spriteLayers[static_cast<std::size_t>(clampSpriteLayer(layer))];
     layerLink_ = layerList_->addLast(Ref<Sprite>(this));
   }
@@ -41,8 +44,13 @@ void Sprite::init() {
 namespace {
 
 // The colour variants of sprite images, made once per image and scheme.
-Ref<Image> colourVariant(const Ref<Image>& image, int scheme) {
+std::map<std::pair<const Image*, int>, std::pair<Ref<Image>, Ref<Image>>>& colourVariants() {
   static std::map<std::pair<const Image*, int>, std::pair<Ref<Image>, Ref<Image>>> variants;
+  return variants;
+}
+
+Ref<Image> colourVariant(const Ref<Image>& image, int scheme) {
+  auto& variants = colourVariants();
   auto key = std::make_pair(image.get(), scheme);
   auto found = variants.find(key);
   if (found != variants.end()) return found->second.second;
@@ -52,6 +60,10 @@ Ref<Image> colourVariant(const Ref<Image>& image, int scheme) {
 }
 
 }  // namespace
+
+std::size_t spriteColourVariantCount() {
+  return colourVariants().size();
+}
 
 void Sprite::setGraphic() {
   if (gfxPath.empty() || !fileExists(gfxPath)) return;
@@ -67,6 +79,8 @@ void Sprite::setGraphic() {
 
 void Sprite::recalc_color(int c) {
   if (c != -1) colorTarget = c;
+  // The scheme may come from a peer: only the schemes that exist are made.
+  colorTarget = std::clamp(colorTarget, 0, paintSchemeCount - 1);
   if (colorTarget == color || gfxPath.empty() || !fileExists(gfxPath)) return;
   std::vector<Ref<Image>> pair = loadImagePair(gfxPath, animated);
   if (pair.empty() || !pair[0]) return;
@@ -163,12 +177,14 @@ Ref<Sprite> makeText(const std::string& text, int x, int y, int time) {
   const Ref<ImageFont>& font = gameFonts.font24;
   sprite->wid = font ? font->textWidth(text) : 0;
   sprite->het = font ? font->height() : 0;
-  sprite->x = static_cast<float>(x - sprite->wid / 2);
+  sprite->x = static_cast<float>(static_cast<double>(x) - sprite->wid / 2);
   sprite->y = static_cast<float>(y);
   sprite->lifetimer = static_cast<float>(time);
   sprite->movrot = 270;
   sprite->speed = 25;
   sprite->scale = 1;
+  // The first copy the players see already has its place and its words.
+  sprite->updateNetSprite();
   return sprite;
 }
 

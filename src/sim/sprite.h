@@ -30,7 +30,8 @@ class Sprite : public hostedEntity {
   void syncToNetObject();
   // Loads `gfxPath` (when the file exists) and its hit image; sets wid and het.
   void setGraphic();
-  // Switches to colour variant c (-1: the wanted one) of the image.
+  // Switches to colour variant c (-1: the wanted one) of the image; the
+  // scheme is clamped to the paint schemes that exist (0 to 8).
   void recalc_color(int c);
 
   void setClass() override;
@@ -66,6 +67,9 @@ class Sprite : public hostedEntity {
   RefList<Sprite>* layerList_ = nullptr;
   bool synced_ = false;  // a mirror has copied its position at least once
 };
+
+// How many colour variants of sprite images have been made this run.
+std::size_t spriteColourVariantCount();
 
 // A floating text: rises 25 pixels per second for `time` milliseconds on layer 4.
 Ref<Sprite> makeText(const std::string& text, int x, int y, int time);

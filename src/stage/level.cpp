@@ -14,6 +14,7 @@
 #include "script/named_timers.h"
 #include "script/script_class.h"
 #include "script/script_index.h"
+#include "shell/binding_queries.h"
 #include "shell/camera.h"
 #include "shell/data_directories.h"
 #include "shell/display_settings.h"
@@ -108,6 +109,7 @@ VANTREL_SCRIPT_CLASS(Level, Object) {
   script.method("wrap", &Level::wrap);
   script.method("setSizeToScreen", &Level::setSizeToScreen);
   script.method("getRandomVIP", &Level::getRandomVIP);
+  script.method("controlName", &Level::controlName);
   script.method("scriptTimerTick", &Level::scriptTimerTick);
   script.method("sfx", &Level::sfx);
 }
@@ -266,6 +268,10 @@ void Level::wrap() {
 std::string Level::getRandomVIP() {
   constexpr int count = static_cast<int>(std::size(pilotHandles));
   return pilotHandles[gameRandom().range(0, count - 1)];
+}
+
+std::string Level::controlName(const std::string& control) {
+  return ::controlName(control);
 }
 
 void Level::countTrackedDeaths() {

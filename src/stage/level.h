@@ -73,6 +73,9 @@ class Level : public Object {
   void setSizeToScreen();
   // A pilot handle picked at random from the game's list.
   std::string getRandomVIP();
+  // The display name of the key or button bound to a control ("fire",
+  // "thrust", ...) in the current aim mode, for stage texts that teach it.
+  std::string controlName(const std::string& control);
 
   // ---- Map, terrain and waypoints (stage/level_map.cpp) ----
   // Loads <mission source>/<missionName>/<map>.map: size, tiles, ships and

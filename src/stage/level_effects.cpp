@@ -1,5 +1,7 @@
 // The stage's operations for effects, wells and warp-ins: createEmitter,
 // createText, createSprite, makeGravityWell, warpShip and warpThisShip.
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "base/log.h"
@@ -9,7 +11,6 @@
 #include "sim/effect_sounds.h"
 #include "sim/effects.h"
 #include "sim/emitter.h"
-#include "sim/gertrude.h"
 #include "sim/gravity_well.h"
 #include "sim/ship_parts.h"
 #include "sim/sprite.h"
@@ -94,6 +95,9 @@ Ref<Entity> Level::warpThisShip(Entity* ship, int x, int y, int time) {
 
   const float period = static_cast<float>(simMsPerFrame());
   const float span = static_cast<float>(time);
+  // The effects outlast the charge by 300 ms (any script-given time).
+  const int effectLife =
+      time > std::numeric_limits<int>::max() - 300 ? std::numeric_limits<int>::max() : time + 300;
   auto effectAt = [&](const char* effectName) {
     Ref<Emitter> emitter = spawnEmitter(effectName, 0);
     emitter->x = static_cast<float>(x);
@@ -103,7 +107,7 @@ Ref<Entity> Level::warpThisShip(Entity* ship, int x, int y, int time) {
   const bool flourish = !(parts.chassisMaterial && parts.chassisMaterial(*ship) == 3);
   if (flourish) {
     Ref<Emitter> swirlies = effectAt("ship_warp_swirlies");
-    swirlies->lifetimer = time + 300;
+    swirlies->lifetimer = effectLife;
     swirlies->scaleSpeed = 2 * period / span;
     swirlies->alphaSpeed = -0.5f * period / span;
     swirlies->upload(0, 0, 0);
@@ -116,7 +120,7 @@ Ref<Entity> Level::warpThisShip(Entity* ship, int x, int y, int time) {
     image->gfxClass = 1;
   }
   image->rot = ship->rot;
-  image->lifetimer = time + 300;
+  image->lifetimer = effectLife;
   image->scaleSpeed = -period / span;
   image->alphaSpeed = period / span;
   image->upload(0, 0, 0);
@@ -125,8 +129,8 @@ Ref<Entity> Level::warpThisShip(Entity* ship, int x, int y, int time) {
     sparklies->movrotX = x;
     sparklies->movrotY = y;
     sparklies->upload(0, 0, 0);
-    Gertrude* placeholder = ship->stageFacts().placeholder;
-    if (placeholder && placeholder->behavior == "player")
+    // The ship's own behaviour: its placeholder learns it only at its first update.
+    if (parts.shipBehavior && parts.shipBehavior(*ship) == "player")
       playEffectSound("game_warpcharge.wav", 1.0);
     else
       playEffectSoundAt("game_warpcharge.wav", x, y, 2.0);

@@ -19,11 +19,17 @@
 namespace {
 
 // The inputs that skip a show: Escape, Space, mouse button 1, or any of the
-// first joystick's buttons 0 to 15.
+// first joystick's buttons 0 to 15. The cursor's menu update at the top of
+// the frame has already taken this frame's mouse press into its click flag,
+// so a click is read there: a click while the fire action is not held came
+// from mouse button 1 itself; one that pressed the fire action counts when
+// mouse button 1 is what holds it.
 bool skipPressed() {
   bool skip = keyHit(27);
   skip |= keyHit(32);
-  skip |= mouseHit(1);
+  skip |= mouseHit(1) > 0;
+  if (const Cursor* cursor = currentCursor())
+    skip |= cursor->click == 1 && (cursor->down == 0 || mouseDown(1));
   if (joystickPresent())
     for (int button = 0; button <= 15; ++button) skip |= joyHit(button);
   return skip;

@@ -12,7 +12,7 @@
 #include "ui/widget_rules.h"
 
 VANTREL_SCRIPT_CLASS(SList, Object) {
-  script.method("init", &SList::initFromScript);
+  script.method("init", &SList::init);
   script.method("setDims", &SList::setDims);
   script.method("update", &SList::update);
   script.method("draw", &SList::draw);
@@ -39,16 +39,12 @@ VANTREL_SCRIPT_CLASS(SList, Object) {
 
 SList::SList() = default;
 
-void SList::initFromScript(int atX, int atY, int width, int height) {
-  init(atX, atY, width, height, nullptr);
-}
-
 void SList::init(int atX, int atY, int width, int height, RefList<Button>* entries) {
   x = atX;
   y = atY;
   wid = width;
   het = height;
-  if (entries) {
+  if (entries && entries != &entryList) {
     entryList.clear();
     entries->forEach([&](Button& entry) { entryList.addLast(Ref<Button>(&entry)); });
   }

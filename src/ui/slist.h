@@ -15,10 +15,10 @@ class SList : public Object {
  public:
   SList();
 
-  // Sets the rectangle and (when given) the entries, and makes the page buttons.
+  // Sets the rectangle and (when given) the entries, and makes the page
+  // buttons. Scripts pass a list (another list's view or a table of buttons)
+  // or nothing.
   void init(int x, int y, int wid, int het, RefList<Button>* entries);
-  // The same for scripts, which fill entryList themselves.
-  void initFromScript(int x, int y, int wid, int het);
   // Changes every value that is not negative and moves the page buttons.
   void setDims(int x, int y, int wid, int het);
   // Pages, places and updates the entries of the current page.

@@ -100,8 +100,12 @@ TEST_F(ScriptHost, FatalFailuresOfProduce) {
   };
   EXPECT_EQ(message("", "x.lua"), "CANNOT Create BLANK SCRIPT");
   EXPECT_EQ(message("x", ""), "CANNOT Create BLANK SCRIPT");
+  startLogCapture();
   EXPECT_EQ(message("ghost", dir.path("ghost.lua")),
-            dir.path("ghost.lua") + " file does not exist");
+            "COULD NOT FIND EMPTY SCRIPT SLOT FOR " + dir.path("ghost.lua"));
+  EXPECT_NE(stopLogCapture().find("    " + dir.path("ghost.lua") + " file does not exist\n"),
+            std::string::npos)
+      << "the plain reason is logged just before";
   std::string path = dir.file("each.lua", "function update() end");
   for (int i = 0; i < scriptIndex::slots; ++i)
     ASSERT_EQ(table.produce("s" + std::to_string(i), path), i);

@@ -132,6 +132,24 @@ TEST_F(OptionsFile, UpdateRewritesNamedKeysAndKeepsTheRest) {
   EXPECT_EQ(optionLines()[3], "sound_global 0.7");
 }
 
+TEST_F(OptionsFile, TheReaderAndWritersWorkOnLinesInMemory) {
+  int diversions = 0;
+  applyOptionLines({"createlogfile 1", "HERTZ 60", "keyfire 70", "joyaxisoffset 0.5,-0.25"},
+                   [&] { ++diversions; });
+  EXPECT_EQ(diversions, 1) << "the log diversion is the caller's";
+  EXPECT_EQ(frameTiming.logicHertz, 60);
+  EXPECT_EQ(keyBindings[0][0], 70);
+  EXPECT_FLOAT_EQ(optionValues.joyAxisOffsetY, -0.25f);
+  EXPECT_FALSE(fileExists(dataDirectories.optionsPath)) << "no file was touched";
+  EXPECT_FALSE(fileExists(path("log.txt")));
+
+  EXPECT_EQ(linesWithOptionRows({"Last_IP 1.2.3.4", "", "odd"}, {{"last_ip", "10.0.0.2"}}),
+            (std::vector<std::string>{"Last_IP 10.0.0.2", "odd"}));
+  keyBindings[4][0] = 81;
+  EXPECT_EQ(linesWithBindings({"KEYESCAPE 27", "joyaxisoffset 0,0"}, std::pair{0.5f, 1.0f}),
+            (std::vector<std::string>{"keyescape 81", "joyaxisoffset 0.5000000,1.0000000"}));
+}
+
 TEST_F(OptionsFile, UpdateKeepsEveryLineOfALongFileAndOnlyTheFirst16RowsMatch) {
   std::string text;
   for (int i = 0; i < 150; ++i) text += "line" + std::to_string(i) + " " + std::to_string(i) + "\n";

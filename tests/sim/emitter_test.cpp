@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "base/log.h"
 #include "shell/frame_clock.h"
 #include "sim/effects.h"
 #include "sim/emitter.h"
+#include "sim/particle_layers.h"
 #include "stage/world_fixture.h"
 
 namespace {
@@ -291,6 +294,37 @@ TEST(EmitterText, MalformedTextsAreParsedSafely) {
     EXPECT_FLOAT_EQ(e->speed, c.speed) << c.text;
     EXPECT_EQ(e->gfxFileList.size(), c.images) << c.text;
   }
+}
+
+// Spreads of any size from a peer's text emit without overflow.
+TEST_F(Emitters, ExtremeSpreadsFromTextEmitSafely) {
+  Ref<Emitter> e = listed(-1, 10);
+  e->fromString("[posVar]-2147483648[lifetimerVar]-2147483648[intervalVar]-2147483648[speed]1");
+  EXPECT_EQ(e->posVar, -2147483647 - 1);
+  for (int frame = 0; frame < 5; ++frame) stepEffects();
+  EXPECT_GT(e->emittednum, 0);
+  for (const Particle& p : effects().particles.layer(0)) {
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    EXPECT_GT(p.lifetimer, 0);
+  }
+}
+
+// Names arrive from peers: the table of image and blend names stops growing.
+TEST(ParticleNames, TheNameTableIsCappedAndSaysSoOnce) {
+  ParticleLayers table;
+  EXPECT_EQ(table.intern("light"), 0);
+  startLogCapture();
+  for (std::size_t i = 0; i < ParticleLayers::nameCapacity + 50; ++i)
+    table.intern("blend" + std::to_string(i));
+  std::string log = stopLogCapture();
+  EXPECT_EQ(table.nameCount(), ParticleLayers::nameCapacity);
+  EXPECT_EQ(table.intern("light"), 0) << "known names keep their numbers";
+  EXPECT_EQ(table.intern("one more"), -1);
+  EXPECT_EQ(table.nameOf(-1), "");
+  const std::string line = "particle image and blend names are full (4096)";
+  std::size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find(line, first + line.size()), std::string::npos) << "logged once";
 }
 
 TEST(EmitterText, ImageListIsCapped) {

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "shell/audio_test_support.h"
+#include "shell/camera.h"
+#include "shell/sound_player.h"
 #include "sim/effects.h"
 #include "sim/gertrude.h"
 #include "sim/gravity_well.h"
@@ -183,6 +186,47 @@ TEST_F(Wells, WarpShipWithNoTimeArrivesAtOnce) {
   EXPECT_EQ(carriers, 1);
   EXPECT_EQ(effects().pendingMessages.size(), 3u);  // swirlies, the ship's image, sparkles
   EXPECT_EQ(effects().pendingMessages[2].name, "warp_sparklies");
+}
+
+TEST_F(Wells, WarpChargeSoundFollowsTheShipsOwnBehaviour) {
+  write("sfx/game_warpcharge.wav", makeWav(toneSamples(441)));
+  shipParts().makeWarpCarrier = [&](Level&, Entity&, int, int, int) -> Ref<Entity> {
+    return body("ship", 0, 0);
+  };
+  // Without a camera a located sound only says so: what plays is unlocated.
+  Ref<Camera> camera = currentCamera();
+  currentCamera() = nullptr;
+  struct Case {
+    const char* behavior;
+    bool located;
+  } cases[] = {{"player", false}, {"hunter", true}};
+  for (const Case& c : cases) {
+    // The ship's placeholder knows no behaviour before the ship's first update.
+    shipParts().shipBehavior = [&](Entity&) { return std::string(c.behavior); };
+    soundState().temporaryChannels.clear();
+    Ref<HarnessBody> ship = body("ship", 5, 5);
+    startLogCapture();
+    stage().warpThisShip(ship.get(), 100, 100, 900);
+    std::string log = stopLogCapture();
+    EXPECT_EQ(log.find("TRIED TO PLAY LOCATIONAL SOUND") != std::string::npos, c.located)
+        << c.behavior;
+    EXPECT_EQ(soundState().temporaryChannels.size(), c.located ? 0u : 1u) << c.behavior;
+  }
+  currentCamera() = camera;
+  resetSoundState();
+}
+
+TEST_F(Wells, WarpEffectsOutlastAnyChargeTime) {
+  shipParts().makeWarpCarrier = [&](Level&, Entity&, int, int, int) -> Ref<Entity> {
+    return body("ship", 0, 0);
+  };
+  Ref<HarnessBody> ship = body("ship", 5, 5);
+  startLogCapture();
+  stage().warpThisShip(ship.get(), 100, 100, 2147483647);
+  stopLogCapture();
+  ASSERT_EQ(effects().pendingMessages.size(), 3u);
+  EXPECT_NE(effects().pendingMessages[0].text.find("[lifetimer]2147483647["), std::string::npos)
+      << "time + 300 saturates";
 }
 
 TEST_F(Wells, WarpOfMaterialThreeShowsOnlyTheShip) {

@@ -10,6 +10,7 @@
 #include "sim/effects.h"
 #include "sim/emitter.h"
 #include "sim/sprite.h"
+#include "sim/world_lists.h"
 #include "stage/world_fixture.h"
 
 namespace {
@@ -47,6 +48,51 @@ TEST_F(Sprites, FloatingTextRisesAndEnds) {
   for (int frame = 0; frame < 45; ++frame) text->update();
   EXPECT_NEAR(startY - text->y, 25.0f, 0.01f);  // one second: 25 pixels up
   EXPECT_FALSE(text->inWorld());                // and its 1000 ms are over
+}
+
+TEST_F(Sprites, AFloatingTextReachesThePlayersWithItsPlaceAndWords) {
+  netSessionState().netHost = host_;
+  Ref<Sprite> text = stage().createText("High five!", 100, 50, 1000);
+  ASSERT_TRUE(text->netSprite);
+  namespace slot = net_sprite_slot;
+  const TGNetObject& o = *text->netSprite;
+  EXPECT_EQ(o.GetString(slot::text), "High five!");
+  EXPECT_FLOAT_EQ(o.GetFloat(slot::x), text->x);
+  EXPECT_FLOAT_EQ(o.GetFloat(slot::y), 50);
+  EXPECT_FLOAT_EQ(o.GetFloat(slot::movrot), 270);
+  EXPECT_FLOAT_EQ(o.GetFloat(slot::speed), 25);
+}
+
+TEST_F(Sprites, AStageSpriteThatAScriptInitsAgainIsListedOnce) {
+  effectScript("again", "function init() sprite.init() end\n");
+  startLogCapture();
+  Ref<Sprite> made = stage().createSprite("spark.png", 10, 20, 3, 0, 0);
+  stopLogCapture();
+  Ref<Emitter> runner = spawnEmitter("again", 0);  // runs sprite.init() from a script
+  std::size_t onLayers = 0;
+  for (const RefList<Sprite>& layer : effects().spriteLayers) onLayers += layer.size();
+  EXPECT_EQ(simWorld().spriteList.size(), 1u);
+  EXPECT_EQ(onLayers, 0u) << "drawn through its mirror only, never from a layer too";
+  EXPECT_EQ(made->className(), "sprite");
+  EXPECT_FALSE(made->onLayer());
+}
+
+TEST_F(Sprites, ColourSchemesAreClampedToThePaintSchemes) {
+  auto sprite = makeRef<Sprite>();
+  sprite->gfxPath = std::string(VANTREL_DATA_DIR) + "/gfx/effectGraphics/spark.png";
+  sprite->setGraphic();
+  ASSERT_TRUE(sprite->gfx[0]);
+  std::size_t before = spriteColourVariantCount();
+  struct Case {
+    int scheme, expected;
+  } cases[] = {{3, 3}, {9, 8}, {500, 8}, {2147483647, 8}, {-7, 0}, {-2147483647 - 1, 0}, {8, 8}};
+  for (const Case& c : cases) {
+    sprite->recalc_color(c.scheme);
+    EXPECT_EQ(sprite->colorTarget, c.expected) << c.scheme;
+    EXPECT_EQ(sprite->color, c.expected) << c.scheme;
+  }
+  for (int scheme = 0; scheme < 1000; ++scheme) sprite->recalc_color(scheme);
+  EXPECT_LE(spriteColourVariantCount() - before, 8u) << "one variant per painted scheme";
 }
 
 TEST_F(Sprites, InitPutsASpriteOnItsLayerOnceAndRemoveTakesItOff) {

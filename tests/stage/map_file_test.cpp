@@ -57,6 +57,42 @@ TEST(MapFile, ExactBytesOfEachRecord) {
                                            16));
 }
 
+// The campaign and the map editor write "e" records; these are their bytes.
+TEST(MapFile, ExactBytesOfAShipRecord) {
+  MapFile map;
+  map.setSize(2, 2);
+  MapSpawnRecord spawn;
+  spawn.state = 1;
+  spawn.spawnmode = 2;
+  spawn.spawndelay = -1500;  // 0xFFFFFA24, little-endian
+  spawn.count = 3;
+  spawn.faction = 4;
+  spawn.group = 5;
+  spawn.trigger = 6;
+  spawn.behavior = "hunter";
+  spawn.config = "cfg";
+  spawn.column = 3;
+  spawn.row = 4;
+  spawn.shipName = "Wasp";
+  map.addSpawn(spawn);
+  const std::string expected(
+      "x\x02y\x02"
+      "e\x01\x02\x24\xFA\xFF\xFF\x03\x04\x05\x06"
+      "\x06hunter\x03"
+      "cfg\x03\x04Wasp\n",
+      4 + 1 + 2 + 4 + 4 + 7 + 4 + 2 + 5);
+  std::string error;
+  EXPECT_EQ(writeMapFile(map, &error), expected);
+  EXPECT_EQ(error, "");
+  MapReadResult read = readMapFile(expected);
+  ASSERT_TRUE(read.ok()) << read.error;
+  ASSERT_EQ(read.map.records.size(), 3u);
+  const auto& back = std::get<MapSpawnRecord>(read.map.records[2]);
+  EXPECT_EQ(back.spawndelay, -1500);
+  EXPECT_EQ(back.config, "cfg");
+  EXPECT_EQ(back.shipName, "Wasp");
+}
+
 TEST(MapFile, LinesEndAtZeroByteAndALineCutByTheFileEndIsDropped) {
   startLogCapture();
   MapReadResult read =

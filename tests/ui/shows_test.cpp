@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/log.h"
 #include "platform/image.h"
 #include "support/headless_screen.h"
@@ -10,16 +12,24 @@ namespace {
 
 class Shows : public HeadlessScreen {
  protected:
-  // Counts modal frames; runs `atFrame` before the given frame (from 1).
-  void countFrames(int skipAtFrame = 0) {
+  // Counts modal frames; before frame `skipAtFrame` (from 1) gives the skip
+  // input, Space unless another is named.
+  void countFrames(
+      int skipAtFrame = 0, std::function<void()> skipInput = [] { postKeyEvent(32, true); }) {
     frames_ = 0;
-    setModalFrameHooks({[this, skipAtFrame] {
+    setModalFrameHooks({[this, skipAtFrame, skipInput] {
                           ++frames_;
                           ASSERT_LT(frames_, 1000);
-                          if (frames_ == skipAtFrame) postKeyEvent(32, true);
+                          if (frames_ == skipAtFrame) skipInput();
                         },
                         nullptr});
   }
+  // A click of mouse button 1, pressed and let go between two frames.
+  static void quickClick() {
+    postMouseButtonEvent(1, true, 400, 300);
+    postMouseButtonEvent(1, false, 400, 300);
+  }
+  static void heldClick() { postMouseButtonEvent(1, true, 400, 300); }
   static std::vector<Ref<Image>> logos(int count) {
     std::vector<Ref<Image>> images;
     for (int i = 0; i < count; ++i) images.push_back(Image::create(64, 32));
@@ -46,6 +56,19 @@ TEST_F(Shows, LogoScreenEndsAtSixSecondsForThreeLogos) {
   countFrames(30);
   EXPECT_EQ(showLogos(logos(3), 0), 1) << "skipped with Space";
   EXPECT_EQ(frames_, 31);
+}
+
+TEST_F(Shows, AMouseClickSkipsTheBannerAndTheLogos) {
+  for (auto click : {&Shows::quickClick, &Shows::heldClick}) {
+    resetInput();
+    countFrames(10, click);
+    EXPECT_EQ(showBanner("WAVE 3", 4500, 1, 0), 1);
+    EXPECT_EQ(frames_, 11) << "read with the next frame's input, as a key is";
+    resetInput();
+    countFrames(20, click);
+    EXPECT_EQ(showLogos(logos(3), 0), 1);
+    EXPECT_EQ(frames_, 21);
+  }
 }
 
 TEST_F(Shows, LogoScreenWhileLoadingMusicCannotBeSkipped) {
