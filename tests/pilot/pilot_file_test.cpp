@@ -164,3 +164,20 @@ TEST_F(PilotFile, CurrentPilotComesFromTheOptionByNameIgnoringCase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PilotFile, ASecondFileOfTheSameNameIsNotLoaded) {
+  for (int slot : {0, 3}) {
+    Ref<Profile> pilot = makeRef<Profile>();
+    pilot->name = slot == 0 ? "ACE" : "Ace";
+    pilot->slot = slot;
+    ASSERT_EQ(pilot->save(), 1);
+  }
+  setupPilots(-1);
+  EXPECT_TRUE(pilotState.pilots[0]);
+  EXPECT_FALSE(pilotState.pilots[3]);
+  EXPECT_TRUE(fileExists(pilotFilePath(3))) << "kept as it is";
+}
+
+}  // namespace
