@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "art_canvas.h"
+#include "cutscene_art.h"
 #include "pixel_font.h"
 
 namespace {
@@ -492,6 +493,35 @@ const std::vector<ArtEntry>& artTable() {
       {"effectGraphics", "shot_pulse.png", 16, 8, 1, bolt(palette::cyan, 0.8)},
       {"effectGraphics", "shot_plasma.png", 16, 16, 4, plasmaBall(palette::green)},
       {"effectGraphics", "starfield.png", 256, 256, 1, starField(17, 60)},
+      // The intro, the credits and the options screen.
+      {"effectGraphics", "space_tile1.png", 256, 256, 1,
+       cutscene_art::onClearGround(starField(23, 90))},
+      {"effectGraphics", "space_tile2.png", 256, 256, 1,
+       cutscene_art::onClearGround(starField(31, 24))},
+      {"effectGraphics", "earth1.png", 320, 320, 1, cutscene_art::planet(false, 12)},
+      {"effectGraphics", "mars1.png", 320, 320, 1, cutscene_art::planet(true, 12)},
+      {"effectGraphics", "explode1.png", 24, 24, 2, cutscene_art::onClearGround(fireball())},
+      {"shipGraphics", "artilleryturret1.png", 32, 32, 1, cutscene_art::alienShip(0)},
+      {"shipGraphics", "artilleryturret2.png", 32, 32, 1, cutscene_art::alienShip(1)},
+      {"shipGraphics", "blinkturret.png", 32, 32, 1, cutscene_art::alienShip(2)},
+      {"shipGraphics", "beamturret.png", 32, 32, 1, cutscene_art::alienShip(3)},
+      {"shipGraphics", "destrier.png", 32, 32, 1, cutscene_art::alienShip(4)},
+      {"shipGraphics", "cryopod.png", 12, 20, 1, cutscene_art::cryopod()},
+      {"hudGraphics", "iconpixel.png", 4, 4, 1, cutscene_art::survivorPixel()},
+      {"hudGraphics", "eyestrip.png", 64, 10, 2, cutscene_art::eyeStrip()},
+      {"hudGraphics", "grid.png", 26, 26, 1, cutscene_art::gridCell()},
+      {"hudGraphics", "char_stolenrobot.png", 36, 36, 1, cutscene_art::portrait("stolenrobot")},
+      {"hudGraphics", "char_stolenrobot_blank.png", 36, 36, 1,
+       cutscene_art::portrait("stolenrobot_blank")},
+      {"hudGraphics", "char_pilot.png", 36, 36, 1, cutscene_art::portrait("pilot")},
+      {"hudGraphics", "char_pilot_eyesclosed.png", 36, 36, 1,
+       cutscene_art::portrait("pilot_eyesclosed")},
+      {"hudGraphics", "char_archangel.png", 36, 36, 1, cutscene_art::portrait("archangel")},
+      {"hudGraphics", "cutscene_planet.png", 200, 150, 1, cutscene_art::colonyWorld()},
+      {"hudGraphics", "cutscene_reentry.png", 16, 16, 1, cutscene_art::reentry()},
+      {"hudGraphics", "cutscene_hand.png", 200, 150, 1, cutscene_art::hands()},
+      {"hudGraphics", "cutscene_flags.png", 200, 150, 1, cutscene_art::flags()},
+      {"hudGraphics", "cutscene_lamjet.png", 16, 16, 2, cutscene_art::endingShip()},
       {"hudGraphics", "boxseparator.png", 200, 4, 1, separatorRule()},
       {"hudGraphics", "statdivider.png", 2, 12, 1, statBlip(palette::steel)},
       {"hudGraphics", "statblip.png", 10, 12, 1, statBlip(palette::amber)},

@@ -152,6 +152,17 @@ const std::vector<Effect>& effectTable() {
        {{Triangle, 784, 784, 0.002, 0.05, 20000, 20000, 0.4},
         {Triangle, 523, 523, 0.002, 0.08, 20000, 20000, 0.4, 0.06}}},
       {"error.wav", 0.3, 22, {{Square, 180, 160, 0.002, 0.12, 2500, 2500, 0.35}}},
+      // The intro: the typed greeting's blip, the pilot's shot, a ship bursting.
+      {"misc_textblip.wav", 0.04, 27, {{Square, 1750, 1650, 0.0005, 0.02, 6000, 4000, 0.18}}},
+      {"gun_pew1.wav",
+       0.25,
+       28,
+       {{Square, 1400, 300, 0.001, 0.12, 9000, 2500, 0.3},
+        {Noise, 1, 1, 0.001, 0.03, 8000, 2000, 0.3}}},
+      {"explode_ship.wav",
+       1.6,
+       29,
+       {{Noise, 1, 1, 0.002, 1.2, 5000, 300, 0.9}, {Sine, 90, 35, 0.005, 0.9, 20000, 20000, 0.6}}},
       {"purchase.wav",
        0.5,
        23,
@@ -206,6 +217,9 @@ const std::vector<Track>& musicTable() {
   static const std::vector<Track> table = {
       {"music_menu.ogg", 31, 96, 45, {0, 5, 2, 6, 0, 5, 3, 4}, false, 0.1f},
       {"music_battle.ogg", 47, 132, 40, {0, 0, 5, 6, 0, 0, 3, 4}, true, 0.1f},
+      // The intro's theme and the ending's broader take on it.
+      {"music_theme.ogg", 53, 84, 43, {0, 3, 5, 4, 0, 3, 6, 4}, false, 0.1f},
+      {"music_theme_orchestral.ogg", 59, 72, 43, {0, 3, 5, 4, 0, 5, 6, 0}, false, 0.1f},
   };
   return table;
 }

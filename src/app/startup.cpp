@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
+#include "screens/cutscene_intro.h"
 #include "shell/cursor.h"
 #include "shell/data_directories.h"
 #include "shell/display_settings.h"
@@ -76,14 +77,14 @@ int runGame() {
   setTheCursor(makeRef<Cursor>());
   theCursor().init();
 
-  // 13. The intro logos (loading the music meanwhile). The intro cutscene,
-  // played when the logos were not skipped, waits for cutscenes.
+  // 13. The intro logos (loading the music meanwhile), then the intro
+  // cutscene unless the player skipped the logos.
   std::vector<Ref<Image>> logos;
   for (const char* name : {"intro_quoldane.png", "intro_marvishen.png", "intro_tobrefell.png"}) {
     std::vector<Ref<Image>> frames = loadImageCached(dataDirectories.hudGfxDir + name, 0, 0, 1, 1);
     if (!frames.empty()) logos.push_back(frames.front());
   }
-  showLogos(logos, displaySettings.loadMusicAtStart);
+  if (showLogos(logos, displaySettings.loadMusicAtStart) == 0) runIntro();
 
   // 14. The game draws its own pointer.
   if (displaySettings.hideSystemCursor == 1) showSystemPointer(false);

@@ -2,19 +2,26 @@
 
 namespace {
 
-float nominalFrameMs = 1000.0f / 45.0f;
-float* frameMsSource = &nominalFrameMs;
+float ownFrameMs = 0;
+double ownNominalFrameMs() {
+  return 1000.0 / 45.0;
+}
+
+float* frameMsSource = &ownFrameMs;
+double (*nominalSource)() = &ownNominalFrameMs;
 
 }  // namespace
 
 double timerFrameMs() {
-  return *frameMsSource;
+  float milliseconds = *frameMsSource;
+  return milliseconds != 0 ? milliseconds : nominalSource();
 }
 
 void setTimerFrameMs(double milliseconds) {
   *frameMsSource = static_cast<float>(milliseconds);
 }
 
-void setTimerFrameMsSource(float* frameMs) {
-  frameMsSource = frameMs ? frameMs : &nominalFrameMs;
+void setTimerFrameMsSource(float* frameMs, double (*nominalFrameMs)()) {
+  frameMsSource = frameMs ? frameMs : &ownFrameMs;
+  nominalSource = nominalFrameMs ? nominalFrameMs : &ownNominalFrameMs;
 }

@@ -6,7 +6,7 @@
 // as a nominal one at the current game speed.
 double simFrameMs() {
   const FrameTiming& t = frameTiming;
-  return t.frameMs != 0 ? t.frameMs : double{t.msPerFrame} * t.timeRate;
+  return t.frameMs != 0 ? t.frameMs : nominalFrameMs();
 }
 double simFrameScale() {
   const FrameTiming& t = frameTiming;

@@ -17,8 +17,12 @@ constexpr int keyP = 80;
 
 // Script timers count down by this frame's game milliseconds.
 [[maybe_unused]] const bool timersFollowFrames =
-    (setTimerFrameMsSource(&frameTiming.frameMs), true);
+    (setTimerFrameMsSource(&frameTiming.frameMs, &nominalFrameMs), true);
 }  // namespace
+
+double nominalFrameMs() {
+  return double{frameTiming.msPerFrame} * frameTiming.timeRate;
+}
 
 void resetFrameTiming() {
   frameTiming = FrameTiming{};

@@ -28,6 +28,10 @@ struct FrameTiming {
 // The game's timing values (one for the process).
 extern FrameTiming frameTiming;
 
+// What a frame counts before the first one has been timed: the nominal
+// period at the current game speed.
+double nominalFrameMs();
+
 // Back to the initial values with a fresh 45 Hz timer (start-up and tests).
 void resetFrameTiming();
 

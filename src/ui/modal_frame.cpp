@@ -47,10 +47,10 @@ void beginModalFrame() {
   theCursor().update(0);
 }
 
-void endModalFrame() {
-  theCursor().draw();
+void endModalFrame(FrameTimer* timer, bool drawCursor) {
+  if (drawCursor) theCursor().draw();
   if (frameHooks().beforePresent) frameHooks().beforePresent();
-  presentFrame(nullptr);
+  presentFrame(timer);
 }
 
 void clearPendingInput() {

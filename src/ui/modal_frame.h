@@ -7,6 +7,7 @@
 
 #include "base/object.h"
 
+class FrameTimer;
 class Image;
 
 // Grabs the whole current picture as a dialog's background and clears
@@ -24,8 +25,10 @@ class FrozenScreen {
 
 // Top of a modal frame: frame timing, music, and the cursor in menu mode.
 void beginModalFrame();
-// Bottom of a modal frame: the cursor drawn last, then the frame presented.
-void endModalFrame();
+// Bottom of a modal frame: the cursor drawn last (unless drawCursor is
+// false, as in the cutscenes), then the frame presented, waiting on `timer`
+// (null: the frame timer).
+void endModalFrame(FrameTimer* timer = nullptr, bool drawCursor = true);
 
 // Clears pending key presses (typed characters too) and mouse clicks.
 void clearPendingInput();
