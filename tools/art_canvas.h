@@ -41,7 +41,9 @@ inline const Paint green = rgb(90, 220, 110);
 
 class Canvas {
  public:
-  Canvas(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
+  // A new canvas is fully transparent.
+  Canvas(int width, int height)
+      : width_(width), height_(height), pixels_(width * height, Paint{0, 0, 0, 0}) {}
   int width() const { return width_; }
   int height() const { return height_; }
 

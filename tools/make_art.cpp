@@ -228,6 +228,150 @@ Painter logo(std::string name, int emblem, Paint main, Paint accent) {
   };
 }
 
+// --- painters: battle HUD -----------------------------------------------------
+// HUD pieces are painted light so the game can tint them (gauges, arrows),
+// on a cleared (fully transparent) frame: they are drawn alpha-blended over
+// the battle, where any opaque ground would show as a box.
+
+Painter onClearGround(Painter paint) {
+  return [paint](Canvas& c, int index, int count) {
+    c.fade(0);
+    paint(c, index, count);
+  };
+}
+
+// One shield cell: a bar bowed outward (to the right; the left side is turned).
+Painter shieldCell() {
+  return [](Canvas& c, int, int) {
+    double h = c.height();
+    c.paint(
+        [=](double x, double y) {
+          double bow = 1.6 * std::pow((y - h / 2) / (h / 2), 2);
+          return 1.4 - std::abs(x - 2.6 + bow);
+        },
+        palette::white);
+  };
+}
+
+// The radar: a dark glass disc with range rings, cross hairs and a rim.
+Painter radarDisc() {
+  return [](Canvas& c, int, int) {
+    double m = c.width() / 2.0;
+    c.paint(shape::disc(m, m, m - 0.5), rgb(8, 18, 34, 0.85));
+    c.paint(shape::ring(m, m, m - 2, 1.6), rgb(90, 200, 235, 0.9));
+    for (double share : {0.33, 0.66})
+      c.paint(shape::ring(m, m, (m - 2) * share, 0.7), rgb(90, 200, 235, 0.35));
+    c.paint(shape::line(m, 6, m, c.height() - 6, 0.7), rgb(90, 200, 235, 0.3));
+    c.paint(shape::line(6, m, c.width() - 6, m, 0.7), rgb(90, 200, 235, 0.3));
+  };
+}
+
+// The radar's sweep: a wedge from the bottom centre upward, brightest at its tip.
+Painter radarSweep() {
+  return [](Canvas& c, int, int) {
+    double cx = c.width() / 2.0, cy = c.height();
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x) {
+        double dx = x + 0.5 - cx, dy = cy - (y + 0.5);
+        double r = std::hypot(dx, dy), angle = std::atan2(std::abs(dx), dy);
+        if (r > cy - 1 || angle > pi / 7) continue;
+        c.blend(x, y, palette::white, (1 - angle / (pi / 7)) * (0.4 + 0.6 * r / cy));
+      }
+  };
+}
+
+// A waypoint marker: four corner brackets around a dot; frame 1 opened wider.
+Painter targetBrackets() {
+  return [](Canvas& c, int index, int) {
+    double s = c.width(), m = s / 2, r = index == 0 ? 9.0 : 12.0, arm = 5;
+    Paint colour = index == 0 ? palette::green : palette::white;
+    for (double sx : {-1.0, 1.0})
+      for (double sy : {-1.0, 1.0}) {
+        double x = m + sx * r, y = m + sy * r;
+        c.paint(shape::line(x, y, x - sx * arm, y, 2), colour);
+        c.paint(shape::line(x, y, x, y - sy * arm, 2), colour);
+      }
+    c.paint(shape::disc(m, m, 2), colour);
+  };
+}
+
+// The point counter's plate, open to the right.
+Painter counterPlate() {
+  return [](Canvas& c, int, int) {
+    double w = c.width(), h = c.height();
+    c.paint(shape::box(-8, 0, w, h, 10), palette::steel);
+    c.paint(shape::box(-8, 2, w - 2, h - 2, 8), [&](double, double y) {
+      return mixColour(rgb(22, 34, 60, 0.9), rgb(10, 16, 30, 0.9), y / h);
+    });
+    c.paint(shape::line(8, h / 2, w - 14, h / 2, 1), rgb(90, 200, 235, 0.35));
+    c.paint(shape::disc(w - 10, 10, 3), palette::amber);
+  };
+}
+
+// The end cap of the boss bar: a steel bracket with an amber notch.
+Painter bossCap() {
+  return [](Canvas& c, int, int) {
+    double w = c.width(), h = c.height();
+    c.paint(shape::polygon({0, 0, w, 3, w, h - 3, 0, h}), palette::steel);
+    c.paint(shape::box(w - 4, 5, w - 1, h - 5), palette::amber);
+  };
+}
+
+// Point gems of growing size: small, medium, large, huge.
+Painter pointGem() {
+  return [](Canvas& c, int index, int count) {
+    double cx = c.width() / 2.0, cy = c.height() / 2.0;
+    double r = 3 + 4.5 * index / std::max(1, count - 1);
+    c.glow(cx, cy, r + 2.5, rgb(255, 190, 60, 0.5), 2);
+    c.paint(shape::polygon({cx, cy - r, cx + r * 0.8, cy, cx, cy + r, cx - r * 0.8, cy}),
+            palette::amber);
+    c.paint(shape::polygon({cx, cy - r * 0.6, cx + r * 0.3, cy, cx, cy + r * 0.2}),
+            rgb(255, 240, 200));
+  };
+}
+
+// Scrambled controls: a spiral eye, amber and white in turn.
+Painter drunkSpiral() {
+  return [](Canvas& c, int index, int) {
+    double cx = c.width() / 2.0, cy = c.height() / 2.0 + 2;
+    Paint colour = index == 0 ? palette::amber : palette::white;
+    for (double t = 0; t < 5.5 * pi; t += 0.05) {
+      double r = 1 + t * 0.55;
+      c.paint(shape::disc(cx + r * std::cos(t + index), cy + r * std::sin(t + index), 1.1), colour);
+    }
+    c.paint(shape::line(cx - 6, 2, cx + 6, 6, 1.5), colour);
+  };
+}
+
+// An edge arrow pointing along +x.
+Painter edgeArrow(Paint colour) {
+  return [=](Canvas& c, int, int) {
+    double s = c.width(), m = s / 2;
+    c.paint(shape::polygon({s - 2, m, 4, 3, 9, m, 4, s - 3}), rgb(0, 0, 0, 0.7));
+    c.paint(shape::polygon({s - 4, m, 6, 5, 10, m, 6, s - 5}), colour);
+  };
+}
+
+// A backdrop tile of deep space: a faint nebula wash under sparse dim stars
+// (seamless: the wash repeats with the tile and stars keep off the edges).
+Painter deepSpace(int seed, Paint wash) {
+  return [=](Canvas& c, int, int) {
+    int w = c.width(), h = c.height();
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        double u = 2 * pi * x / w, v = 2 * pi * y / h;
+        double n = 0.5 + 0.25 * std::sin(u + seed) * std::cos(v * 2 + seed * 0.5) +
+                   0.25 * std::sin(u * 3 + v + seed * 0.3);
+        c.blend(x, y, wash, 0.35 * n * n);
+      }
+    for (int i = 0; i < 70; ++i) {
+      double x = 3 + hashNoise(i, 1, seed) * (w - 6), y = 3 + hashNoise(i, 2, seed) * (h - 6);
+      double bright = 0.25 + 0.5 * hashNoise(i, 3, seed);
+      c.paint(shape::disc(x, y, 0.7), rgb(200, 215, 255, bright));
+    }
+  };
+}
+
 // --- painters: effects -----------------------------------------------------
 
 // A soft round light, for particles and glows.
@@ -481,6 +625,17 @@ const std::vector<ArtEntry>& artTable() {
        logo("MARVISHEN", 1, palette::amber, palette::white)},
       {"hudGraphics", "intro_tobrefell.png", 400, 230, 1,
        logo("TOBREFELL", 2, palette::steel, palette::red)},
+      {"hudGraphics", "shieldbar2.png", 6, 14, 1, onClearGround(shieldCell())},
+      {"hudGraphics", "radar.png", 150, 150, 1, onClearGround(radarDisc())},
+      {"hudGraphics", "radararc.png", 150, 75, 1, onClearGround(radarSweep())},
+      {"hudGraphics", "target5.png", 32, 32, 2, onClearGround(targetBrackets())},
+      {"hudGraphics", "pointcounter2.png", 160, 84, 1, onClearGround(counterPlate())},
+      {"hudGraphics", "bossbarcap.png", 12, 24, 1, onClearGround(bossCap())},
+      {"hudGraphics", "point1.png", 16, 18, 4, onClearGround(pointGem())},
+      {"hudGraphics", "icon_drunk.png", 22, 30, 2, onClearGround(drunkSpiral())},
+      {"hudGraphics", "arrow.png", 24, 24, 1, onClearGround(edgeArrow(palette::red))},
+      {"hudGraphics", "arrow2.png", 24, 24, 1, onClearGround(edgeArrow(palette::cyan))},
+      {"hudGraphics", "arrow3.png", 24, 24, 1, onClearGround(edgeArrow(palette::amber))},
       {"effectGraphics", "glow.png", 32, 32, 1, softGlow(palette::white, 2)},
       {"effectGraphics", "glow_soft.png", 64, 64, 1, softGlow(palette::white, 3)},
       {"effectGraphics", "spark.png", 16, 16, 1, sparkle(rgb(255, 230, 160))},
@@ -492,6 +647,9 @@ const std::vector<ArtEntry>& artTable() {
       {"effectGraphics", "shot_laser.png", 32, 6, 1, bolt(rgb(255, 60, 40), 1.0)},
       {"effectGraphics", "shot_pulse.png", 16, 8, 1, bolt(palette::cyan, 0.8)},
       {"effectGraphics", "shot_plasma.png", 16, 16, 4, plasmaBall(palette::green)},
+      {"effectGraphics", "backdrop_deep.png", 256, 256, 1,
+       onClearGround(deepSpace(5, rgb(40, 60, 120)))},
+      {"effectGraphics", "backdrop_dust.png", 256, 256, 1, onClearGround(starField(23, 18))},
       {"effectGraphics", "starfield.png", 256, 256, 1, starField(17, 60)},
       // The intro, the credits and the options screen.
       {"effectGraphics", "space_tile1.png", 256, 256, 1,
