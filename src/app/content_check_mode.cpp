@@ -7,9 +7,11 @@
 #include "shell/content_check.h"
 #include "shell/data_directories.h"
 #include "ships/content_check_ships.h"
+#include "ships/content_check_weapons.h"
 
 void addAllContentChecks() {
   addComponentAndChassisChecks();
+  addGunAndItemChecks();
   addShipConfigurationChecks();
 }
 

@@ -139,8 +139,33 @@ std::optional<LoadedPicture> loadPictureFromBytes(std::string_view bytes) {
   return pictureFromRwops(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
+namespace {
+
+// libpng reports a failure by jumping back to its setjmp: this frame holds
+// no C++ object that the jump could skip or leave clobbered.
+bool writePngRows(png_structp png, png_infop info, std::string* out, png_const_bytep* rows,
+                  int width, int height, int compressionLevel) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, out, appendPngBytes, flushNothing);
+  png_set_compression_level(png, std::clamp(compressionLevel, 0, 9));
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_write_rows(png, const_cast<png_bytepp>(rows), static_cast<png_uint_32>(height));
+  png_write_end(png, info);
+  return true;
+}
+
+}  // namespace
+
 std::optional<std::string> encodePng(const Pixmap& pixels, int compressionLevel) {
   if (pixels.empty()) return std::nullopt;
+  std::string out;
+  std::vector<png_const_bytep> rows(static_cast<std::size_t>(pixels.height()));
+  for (int y = 0; y < pixels.height(); ++y)
+    rows[static_cast<std::size_t>(y)] =
+        pixels.data() + static_cast<std::size_t>(y) * pixels.pitch();
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return std::nullopt;
   png_infop info = png_create_info_struct(png);
@@ -148,24 +173,10 @@ std::optional<std::string> encodePng(const Pixmap& pixels, int compressionLevel)
     png_destroy_write_struct(&png, nullptr);
     return std::nullopt;
   }
-  std::string out;
-  std::vector<png_const_bytep> rows(static_cast<std::size_t>(pixels.height()));
-  for (int y = 0; y < pixels.height(); ++y)
-    rows[static_cast<std::size_t>(y)] =
-        pixels.data() + static_cast<std::size_t>(y) * pixels.pitch();
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return std::nullopt;
-  }
-  png_set_write_fn(png, &out, appendPngBytes, flushNothing);
-  png_set_compression_level(png, std::clamp(compressionLevel, 0, 9));
-  png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.width()),
-               static_cast<png_uint_32>(pixels.height()), 8, PNG_COLOR_TYPE_RGBA,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  png_write_rows(png, const_cast<png_bytepp>(rows.data()), static_cast<png_uint_32>(rows.size()));
-  png_write_end(png, info);
+  bool written = writePngRows(png, info, &out, rows.data(), pixels.width(), pixels.height(),
+                              compressionLevel);
   png_destroy_write_struct(&png, &info);
+  if (!written) return std::nullopt;
   return out;
 }
 

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/object.h"
+#include "ships/ship.h"
 #include "sim/entity.h"
 #include "stage/level.h"
 
@@ -23,6 +25,16 @@ class HarnessBody : public Entity {
 
  private:
   bool drifts_;
+};
+
+class TGNetHost;
+
+// A component to place on a harness ship: name and tile offset from the grid centre.
+struct HarnessComponent {
+  std::string name;
+  int x = 0;
+  int y = 0;
+  int rot = 0;
 };
 
 class BattleHarness {
@@ -43,6 +55,18 @@ class BattleHarness {
   // Adds a ship (size in pixels, a drifting stand-in) or a shot at a point, moving.
   Ref<HarnessBody> addShip(float x, float y, float movrot, float speed, int size = 64);
   Ref<HarnessBody> addShot(float x, float y, float movrot, float speed, int size = 12);
+  // Adds a real ship of the chassis with the chassis's own components and
+  // these, in the faction, at (x, y), facing `rot`, into the world. Null (logged)
+  // when no chassis of that name is loaded.
+  Ref<Ship> addArmedShip(const std::string& chassis,
+                         const std::vector<HarnessComponent>& components, int faction, float x,
+                         float y, float rot = 90);
+  // From now on every real ship without another pilot turns to the closest
+  // hostile ship within 3000 pixels and fires its primary guns at it, letting
+  // go of the trigger in frames where a gun asks to (a stand-in pilot for
+  // duels; the stage's AI behaviours replace it).
+  void fightEachOther();
+
   // Adds `count` ships and shots (ships one in `shipEvery`) at random inside
   // the central square of half size `spread` pixels.
   void populate(int count, float spread, int shipEvery = 3);
@@ -56,4 +80,6 @@ class BattleHarness {
 
  private:
   Ref<Level> stage_;
+  Ref<TGNetHost> ownHost_;  // the session host this harness opened (for beams), if any
+  bool fighting_ = false;
 };

@@ -21,6 +21,8 @@
 #include "stage/waypoint.h"
 
 class Emitter;
+class Gertrude;
+class TGNetObject;
 class GravityWell;
 class Sprite;
 
@@ -132,6 +134,12 @@ class Level : public Object {
   // Brings a built ship in at (x, y) after `time` ms inside a carrier; the carrier, or null when
   // placed at once.
   Ref<Entity> warpThisShip(Entity* ship, int x, int y, int time);
+
+  // ---- Beams (stage/level_beams.cpp) ----
+  // Traces the beam record from (x1, y1) toward (x2, y2) for this frame through
+  // the grid: hits, pierces or deflects ships, writes the drawn end point;
+  // 1 when a ship stopped it.
+  int makeBeam(TGNetObject* beam, Gertrude* owner, int x1, int y1, int x2, int y2);
 
   // The grid the world step fills and empties each frame.
   CollisionGrid& grid() { return grid_; }
