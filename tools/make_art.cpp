@@ -696,6 +696,7 @@ const std::vector<ArtEntry>& artTable() {
       {"hudGraphics", "statdivider.png", 2, 12, 1, statBlip(palette::steel)},
       {"hudGraphics", "statblip.png", 10, 12, 1, statBlip(palette::amber)},
       {"hudGraphics", "HUD_abilitypoint.png", 12, 12, 1, statBlip(palette::cyan)},
+      {"hudGraphics", "char_oskel.png", 64, 64, 1, icon(starMark())},
   };
   return table;
 }

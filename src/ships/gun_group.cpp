@@ -12,6 +12,7 @@
 #include "script/script_class.h"
 #include "shell/frame_clock.h"
 #include "ships/ability.h"
+#include "ships/ability_kinds.h"
 #include "ships/component.h"
 #include "ships/gun.h"
 #include "ships/ship.h"
@@ -218,7 +219,8 @@ std::string Ship::gunBlips() {
     if (namedTimerMax(ability.timerList, "cooldown") < 500) continue;
     Component* source = nullptr;
     for (auto* comp = compList.firstLink(); comp && !source; comp = comp->next)
-      if (comp->value->abilityName == ability.name) source = comp->value.get();
+      if (canonicalAbilityName(comp->value->abilityName) == ability.name)
+        source = comp->value.get();
     if (!source) continue;
     blip(namedTimerTime(ability.timerList, "cooldown") > 0 ? 0 : -1, source->getOffsetX(),
          source->getOffsetY());

@@ -10,6 +10,7 @@
 #include "script/named_timers.h"
 #include "script/script_class.h"
 #include "ships/ability.h"
+#include "ships/ability_kinds.h"
 #include "ships/chassis.h"
 #include "ships/component.h"
 #include "ships/gun.h"
@@ -228,9 +229,9 @@ void Ship::shapeBonuses() {
   for (auto* node = compList.firstLink(); node; node = node->next) {
     const Component& comp = *node->value;
     if (hasWeapon(comp) && comp.alt == 0) ++primaryGuns;
-    if (comp.needs_space &&
-        (comp.alt == 1 ||
-         (!comp.abilityName.empty() && abilityGetVar(comp.abilityName, "doesnotcount") == 0)))
+    if (comp.needs_space && (comp.alt == 1 || (!comp.abilityName.empty() &&
+                                               abilityGetVar(canonicalAbilityName(comp.abilityName),
+                                                             "doesnotcount") == 0)))
       altWeapon = true;
   }
   if (symmetrical) shapeBonusList.push_back("symmetrical");
@@ -280,14 +281,15 @@ int Ship::recalc_stats() {
   RefList<Ability> previous;
   abilityList.forEach([&](Ability& ability) { previous.addLast(Ref<Ability>(&ability)); });
   abilityList.clear();
-  auto addAbility = [&](const std::string& abilityName) {
+  auto addAbility = [&](const std::string& requestedName) {
+    const std::string abilityName = canonicalAbilityName(requestedName);
     for (auto* node = previous.firstLink(); node; node = node->next) {
       if (node->value->name != abilityName) continue;
       abilityList.addLast(node->value);
       previous.removeLink(node);
       return;
     }
-    auto ability = makeRef<Ability>();
+    Ref<Ability> ability = makeAbility(abilityName);
     ability->init(abilityName, this);
     abilityList.addLast(ability);
   };

@@ -13,6 +13,7 @@
 #include "script/named_timers.h"
 #include "shell/camera.h"
 #include "ships/ability.h"
+#include "ships/ability_kinds.h"
 #include "ships/chassis.h"
 #include "ships/component.h"
 #include "ships/gun.h"
@@ -27,6 +28,15 @@
 namespace {
 
 constexpr int maxOverheatMs = 8000;
+// The longest paralysis one EMP can give.
+constexpr float maxEmpMs = 60000;
+
+// A number a script passed in: a non-finite one is refused with a log line.
+bool usableNumber(float value, const char* operation) {
+  if (std::isfinite(value)) return true;
+  printLog(std::string("ship ") + operation + ": ignoring a value that is not a number");
+  return false;
+}
 
 double foldDegrees(double angle) {
   angle = std::fmod(angle, 360.0);
@@ -60,7 +70,9 @@ void dropItemAt(Ship& ship, const std::string& itemName) {
 int Ship::damage(float amount, float theta, int skipFortify, int skipShields, int collision,
                  int flash, float crit) {
   // 1. The ship's own factor; pilots take less from collisions.
-  double d = static_cast<double>(finiteOrZero(amount)) * damageMod;
+  if (!usableNumber(amount, "damage")) return 0;
+  theta = finiteOrZero(theta);
+  double d = static_cast<double>(amount) * finiteOrZero(damageMod);
   if (collision && (behavior == "player" || behavior == "survivor")) d *= 0.75;
   // 2. Nothing to take.
   if (invulnerable || !(d > 0)) return 0;
@@ -171,18 +183,23 @@ int Ship::repairBarrier(float amount) {
 }
 
 int Ship::overheat(float ms) {
+  if (!usableNumber(ms, "overheat")) return 0;
   Timer* heat = timerNamed(timerList, "overheat");
   double t = heat && heat->time > 0 ? heat->time : 0;
-  double added = finiteOrZero(ms);
+  double added = ms;
   if (int coolant = abilityHave("Coolant"); coolant > 0) added /= coolant + 1;
-  int total = t + added > maxOverheatMs ? maxOverheatMs : toIntSaturating(t + added);
+  int total = t + added > maxOverheatMs ? maxOverheatMs : toIntSaturating(std::max(0.0, t + added));
   namedTimerSetTime(timerList, "overheat", total);
   return 1;
 }
 
 int Ship::EMP(float ms) {
-  float safe = finiteOrZero(ms);
-  emp_resistance += safe;
+  if (!usableNumber(ms, "EMP")) return 0;
+  float safe = std::clamp(ms, 0.0f, maxEmpMs);
+  if (safe != ms)
+    printLog("ship EMP: " + std::to_string(ms) + " ms is out of range; using " +
+             std::to_string(safe));
+  emp_resistance = finiteOrZero(emp_resistance + safe);
   emp_timer = emp_timer * 0.5f + safe;
   overheat(safe);
   return 1;
@@ -284,9 +301,13 @@ void releaseDropShip(Ship& dying, Ship& drop) {
 }  // namespace
 
 void Ship::death() {
+  // A ship dies once; a script calling this again finds nothing to do.
+  if (dead) return;
   Ref<Ship> keep(this);
   const int material = base ? base->material : 0;
   const bool player = behavior == "player";
+  // 1. The Ankh's second life.
+  if (reviveWithAnkh(*this)) return;
   if (dropOnDeath) {
     // 2.1 Death effects, bigger for heavier ships.
     const bool illusory = abilityHave("Illusory") > 0;
@@ -309,7 +330,9 @@ void Ship::death() {
     dropItems(material == 3 ? 1 : 0);
     // 2.3 The ships it carried, out together and ignoring each other.
     std::vector<Ref<Ship>> released;
-    dropList.forEach([&](Ship& drop) { released.push_back(Ref<Ship>(&drop)); });
+    dropList.forEach([&](Ship& drop) {
+      if (!drop.dead && &drop != this) released.push_back(Ref<Ship>(&drop));
+    });
     dropList.clear();
     for (const Ref<Ship>& drop : released) releaseDropShip(*this, *drop);
     for (const Ref<Ship>& a : released)
@@ -340,7 +363,8 @@ void Ship::death() {
         double d =
             approxDistance(other.x - static_cast<double>(x), other.y - static_cast<double>(y));
         if (d > 350) return;
-        double strength = std::clamp((1 - d / 350) * mass * 200, 1000.0, 6000.0);
+        double strength =
+            std::clamp((1 - d / 350) * std::max(0.0f, finiteOrZero(mass)) * 200, 1000.0, 6000.0);
         other.bump(static_cast<float>(atan2Deg(y - static_cast<double>(other.y),
                                                x - static_cast<double>(other.x))),
                    static_cast<float>(strength));

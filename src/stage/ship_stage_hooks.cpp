@@ -1,5 +1,6 @@
 #include "stage/ship_stage_hooks.h"
 
+#include "ships/ability_kinds.h"
 #include "ships/chassis.h"
 #include "ships/ship.h"
 #include "ships/ship_hooks.h"
@@ -34,6 +35,10 @@ void installShipStageHooks() {
     Ship* s = asShip(ship);
     return s && s->base ? s->base->gfxFile : std::string();
   };
+  parts.shipBehavior = [](Entity& ship) -> std::string {
+    Ship* s = asShip(ship);
+    return s ? s->behavior : std::string();
+  };
   parts.chassisMaterial = [](Entity& ship) {
     Ship* s = asShip(ship);
     return s && s->base ? s->base->material : 0;
@@ -43,6 +48,11 @@ void installShipStageHooks() {
   ships.factionRelation = [](int a, int b) { return factionRelation(a, b); };
   ships.factionsCanHurt = [](int a, int b) { return factionsCanHurt(a, b); };
   ships.pointMultiplier = [] { return pointMultiplier(); };
+  abilityHooks().arenaHalfSize = [](int& halfWidth, int& halfHeight) {
+    Level* stage = currentStage().get();
+    halfWidth = stage ? stage->width : 0;
+    halfHeight = stage ? stage->height : 0;
+  };
 }
 
 namespace {
