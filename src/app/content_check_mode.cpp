@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "base/files.h"
+#include "pilot/content_check_configs.h"
 #include "shell/content_check.h"
 #include "shell/data_directories.h"
 #include "ships/content_check_ai.h"
@@ -13,6 +14,7 @@ void addAllContentChecks() {
   addComponentAndChassisChecks();
   addGunAndItemChecks();
   addAiContentChecks();
+  addShipConfigurationChecks();
 }
 
 int runContentCheckMode() {

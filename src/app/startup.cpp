@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/game_random.h"
+#include "pilot/pilot_roster.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
@@ -67,9 +68,10 @@ int runGame() {
   initFactionTable(0);
 
   // 11. Every component script, then every chassis script (chassis place
-  // components). Loading the pilots waits for pilots.
+  // components), then the four pilots ("current_pilot" picks the current one).
   loadAllComponents();
   loadAllChassis();
+  setupPilots(-1);
   // 12. The one Cursor. Widgets draw their text in font24 unless told otherwise.
   setTextFont(gameFonts.font24);
   setTheCursor(makeRef<Cursor>());

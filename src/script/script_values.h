@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/numbers.h"
@@ -147,9 +148,24 @@ struct ScriptValue<T*, std::enable_if_t<std::is_base_of_v<Object, T>>> {
 
 // ---- containers: live views with the owner kept alive ----
 
+// Holds a container that a function returned by value, for as long as a
+// script keeps the view on it.
+template <class Container>
+struct ReturnedContainer : Object {
+  explicit ReturnedContainer(Container&& taken) : value(std::move(taken)) {}
+  Container value;
+};
+
 template <class Container>
 struct ContainerScriptValue {
   static constexpr bool assignable = false;
+  // A container returned by value: a view (indexed like a field) of a copy
+  // that lives while the script holds it.
+  static void push(lua_State* state, Container value) {
+    Ref<ReturnedContainer<Container>> held =
+        makeRef<ReturnedContainer<Container>>(std::move(value));
+    pushContainerView(state, held.get(), &held->value, ScriptValue<Container>::ops());
+  }
   static void pushField(lua_State* state, Container& value, Object* owner) {
     pushContainerView(state, owner, &value, ScriptValue<Container>::ops());
   }

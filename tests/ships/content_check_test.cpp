@@ -33,8 +33,8 @@ CheckRun runCheck(const std::string& directory) {
 TEST(ContentCheck, TheShippedContentPasses) {
   CheckRun run = runCheck(VANTREL_DATA_DIR);
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find(
-                "content check passed (components and chassis, guns and items, AI behaviours)"),
+  EXPECT_NE(run.output.find("content check passed (components and chassis, guns and items, AI "
+                            "behaviours, ship configurations)"),
             std::string::npos)
       << run.output;
   EXPECT_EQ(run.output.find("content problem:"), std::string::npos) << run.output;

@@ -1,0 +1,53 @@
+// Creating a pilot and the free-edit hangar's component stock.
+#include <cctype>
+
+#include "base/log.h"
+#include "base/text_format.h"
+#include "pilot/pilot_names.h"
+#include "pilot/pilot_roster.h"
+#include "ships/component.h"
+#include "ui/shows.h"
+
+Ref<Profile> createPilot(const std::string& name, int slot, int welcome) {
+  std::string upper = name;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  bool taken = false;
+  for (int i = 0; i < pilotSlotCount; ++i)
+    if (i != slot && pilotState.pilots[i] && equalsIgnoringCase(pilotState.pilots[i]->name, name))
+      taken = true;
+  if (slot < 0 || slot >= pilotSlotCount || !isWellFormedPilotName(name) || isMissionName(name) ||
+      taken) {
+    printLog("cannot create pilot '" + name.substr(0, 40) + "' in slot " + std::to_string(slot) +
+             ": a pilot name is 1 to " + std::to_string(maxPilotNameLength) +
+             " letters and digits, not base, null, template, a mission's or another pilot's name");
+    return nullptr;
+  }
+  Ref<Profile> pilot = makeRef<Profile>();
+  pilot->name = upper;
+  pilot->slot = slot;
+  if (welcome) showBanner("WELCOME NEW PILOT " + upper + "!", 2600, 1, 3);
+  for (const char* chassis : {"Lamjet", "Warbird", "Zukhov"})
+    pilot->unlockShip(chassis, "alpha", 0);
+  for (int scheme : {1, 2, 3}) pilot->unlockColor(scheme);
+  pilot->unlockSave(0);
+  pilot->points = 1000;
+  pilot->save();
+  return pilot;
+}
+
+std::list<Ref<Component>> pilotInventory(const Ref<Profile>& pilot, int count) {
+  std::list<Ref<Component>> stock;
+  auto enter = [&](Component& source) {
+    Ref<Component> copy = makeRef<Component>();
+    copy->copyComp(&source, "");
+    for (int i = 0; i < count; ++i) stock.push_back(copy);
+  };
+  if (pilot)
+    for (const std::string& held : pilot->arsenal)
+      if (!held.empty())
+        if (Component* source = findComponentTemplate(held)) enter(*source);
+  componentTemplates().forEach([&](Component& source) {
+    if (source.playable && !source.unlockable) enter(source);
+  });
+  return stock;
+}
