@@ -9,6 +9,7 @@
 #include "ships/chassis.h"
 #include "ships/component.h"
 #include "ships/ship.h"
+#include "stage/ship_factory.h"
 
 namespace {
 
@@ -145,3 +146,17 @@ VANTREL_SCRIPT_FUNCTIONS(shipFactory) {
   script.function("configShipsOf", &configShipsOf);
   script.function("shipEntryText", &shipEntryText);
 }
+
+namespace {
+
+// Ships the stage makes (scripts, maps, spawners, warp-ins) come in the
+// mission's configurations, falling back to the stock ones.
+[[maybe_unused]] const bool stageShipsFromConfigurations = [] {
+  configuredShipFactory() = [](const std::string& chassis, const std::string& config,
+                               const std::string& owner, const std::string& behavior) {
+    return makeShip(chassis, config, owner, 0, behavior, 0, 0);
+  };
+  return true;
+}();
+
+}  // namespace

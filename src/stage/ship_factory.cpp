@@ -6,12 +6,23 @@
 #include "ships/ship.h"
 #include "stage/level.h"
 
-Ref<Ship> buildStageShip(Level& /*stage*/, const std::string& chassis, const std::string& config,
+ConfiguredShipFactory& configuredShipFactory() {
+  static ConfiguredShipFactory factory;
+  return factory;
+}
+
+Ref<Ship> buildStageShip(Level& stage, const std::string& chassis, const std::string& config,
                          int faction, const std::string& behavior) {
   Chassis* found = findChassis(chassis);
   if (!found) {
     printLog("cannot build a ship: no chassis \"" + chassis + "\"");
     return nullptr;
+  }
+  if (const ConfiguredShipFactory& factory = configuredShipFactory()) {
+    if (Ref<Ship> ship = factory(chassis, config, stage.missionName, behavior)) {
+      ship->faction = faction;
+      return ship;
+    }
   }
   Ref<Ship> ship = makeRef<Ship>();
   ship->recalc_base(chassis);

@@ -4,6 +4,8 @@
 #include "pilot/ship_config.h"
 #include "pilot/ship_entry.h"
 #include "ships/ship.h"
+#include "stage/level.h"
+#include "stage/ship_factory.h"
 
 namespace {
 
@@ -65,6 +67,20 @@ TEST_F(ShipFactory, ConfigurationStringsAndFilesOfShips) {
   EXPECT_EQ(entries.back()->cost, 0);
   deleteShipConfigOf(ship, "ace");
   EXPECT_FALSE(fileExists(configPath("ace_warbird_mine.ship")));
+}
+
+TEST_F(ShipFactory, StageShipsComeInTheMissionsConfigurationsWithTheStockFallback) {
+  addStartingContent();
+  auto stage = makeRef<Level>();
+  stage->missionName = "skirmish";
+  Ref<Ship> ship = buildStageShip(*stage, "Warbird", "", 3, "guard");
+  ASSERT_TRUE(ship);
+  EXPECT_EQ(ship->config, "null");
+  EXPECT_EQ(ship->config_owner, "base");
+  EXPECT_EQ(ship->faction, 3);
+  EXPECT_EQ(ship->behavior, "guard");
+  EXPECT_EQ(ship->compList.size(), 2u);
+  EXPECT_FALSE(buildStageShip(*stage, "Nowhere", "", 3, ""));
 }
 
 }  // namespace

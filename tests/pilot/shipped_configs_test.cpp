@@ -25,8 +25,12 @@ class ShippedConfigs : public PilotContentTest {
 
 TEST_F(ShippedConfigs, EveryPlayerChassisHasAStockConfigurationThatFits) {
   std::vector<std::pair<std::string, std::string>> wanted{{"VectorClassic", "1"}};
+  // The player's chassis: the three every pilot starts with and the unlockable ones
+  // (enemy hulls and the warp carrier fly their chassis's own parts).
   chassisList().forEach([&](Chassis& chassis) {
-    if (chassis.name != "Warp") wanted.emplace_back(chassis.name, "alpha");
+    bool starter =
+        chassis.name == "Lamjet" || chassis.name == "Warbird" || chassis.name == "Zukhov";
+    if (starter || chassis.unlockable) wanted.emplace_back(chassis.name, "alpha");
   });
   ASSERT_GE(wanted.size(), 8u);
   for (const auto& [chassisName, config] : wanted) {
