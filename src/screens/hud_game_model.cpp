@@ -232,7 +232,7 @@ ShieldGaugeShape shieldGaugeShape(const HudGameModel& hud, int blinkOn) {
   ShieldGaugeShape shape;
   if (!(hud.barrierMax > 0) || !std::isfinite(hud.barrierMax) || !std::isfinite(hud.barrier))
     return shape;
-  shape.cells = std::min(hudMaxShieldCells, static_cast<int>(std::ceil(hud.barrierMax / 4)));
+  shape.cells = std::min(hudMaxShieldCells, toIntSaturating(std::ceil(hud.barrierMax / 4.0)));
   float fraction = std::clamp(std::fabs(hud.barrier) / hud.barrierMax, 0.0f, 1.0f);
   float lit = fraction * shape.cells;
   shape.full = std::min(shape.cells, static_cast<int>(lit));

@@ -186,6 +186,10 @@ TEST(HudModel, ZeroAndHugeMaximaDrawNothingOrABoundedGauge) {
   EXPECT_EQ(shield.cells, hudMaxShieldCells);
   EXPECT_LE(shield.full, shield.cells);
   EXPECT_TRUE(std::isfinite(hud.barrier));
+  // The shapes hold even for values that never passed the player-object reader.
+  hud.barrierMax = 3.0e38f;
+  hud.barrier = 1;
+  EXPECT_EQ(shieldGaugeShape(hud, 0).cells, hudMaxShieldCells);
 }
 
 TEST(HudModel, OverheatPips) {
