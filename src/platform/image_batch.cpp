@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -55,6 +56,9 @@ void ImageBatch::begin(const Ref<Image>& image, int frame, BlendMode blend) {
   frame_ = frame;
   blend_ = blend;
   vertices_.clear();
+  GraphicsMode mode = currentGraphicsMode();
+  clipWidth_ = mode.width;
+  clipHeight_ = mode.height;
 }
 
 void ImageBatch::add(float x, float y, float scaleX, float scaleY, float degrees, Rgba colour) {
@@ -71,12 +75,48 @@ void ImageBatch::add(float x, float y, float scaleX, float scaleY, float degrees
   // Scale, then turn (positive degrees toward +y), then move to (x, y).
   const float xx = c * scaleX, xy = -s * scaleY, yx = s * scaleX, yy = c * scaleY;
   auto corner = [&](float lx, float ly, float u, float v) {
-    vertices_.push_back({x + lx * xx + ly * xy, y + lx * yx + ly * yy, colour, u, v});
+    return Vertex{x + lx * xx + ly * xy, y + lx * yx + ly * yy, colour, u, v};
   };
-  corner(left, top, 0, 0);
-  corner(right, top, 1, 0);
-  corner(right, bottom, 1, 1);
-  corner(left, bottom, 0, 1);
+  Vertex quad[4] = {corner(left, top, 0, 0), corner(right, top, 1, 0), corner(right, bottom, 1, 1),
+                    corner(left, bottom, 0, 1)};
+  if (!clipHugeRectangle(quad)) return;
+  vertices_.insert(vertices_.end(), quad, quad + 4);
+}
+
+bool ImageBatch::clipHugeRectangle(Vertex (&quad)[4]) const {
+  // Only a quad whose sides run along the axes: the software renderer draws
+  // such a quad as a scaled copy through a buffer of its whole size. One
+  // reaching more than a screen beyond the screen is cut to the screen (a
+  // turned quad is clipped by the renderer itself).
+  const bool topAlongX = quad[0].y == quad[1].y && quad[1].x == quad[2].x &&
+                         quad[2].y == quad[3].y && quad[3].x == quad[0].x;
+  const bool topAlongY = quad[0].x == quad[1].x && quad[1].y == quad[2].y &&
+                         quad[2].x == quad[3].x && quad[3].y == quad[0].y;
+  if (!topAlongX && !topAlongY) return true;
+  const float w = static_cast<float>(clipWidth_), h = static_cast<float>(clipHeight_);
+  if (!(w > 0) || !(h > 0)) return true;
+  bool huge = false;
+  for (const Vertex& v : quad) huge = huge || v.x < -w || v.x > 2 * w || v.y < -h || v.y > 2 * h;
+  if (!huge) return true;
+  // The texture coordinates follow x and y linearly from corner 0.
+  const Vertex origin = quad[0];
+  const Vertex alongU = quad[1], alongV = quad[3];
+  auto coordinate = [](float at, float from, float to) {
+    return to != from ? (at - from) / (to - from) : 0.0f;
+  };
+  for (Vertex& v : quad) {
+    v.x = std::clamp(v.x, 0.0f, w);
+    v.y = std::clamp(v.y, 0.0f, h);
+    if (topAlongX) {
+      v.u = coordinate(v.x, origin.x, alongU.x);
+      v.v = coordinate(v.y, origin.y, alongV.y);
+    } else {
+      v.u = coordinate(v.y, origin.y, alongU.y);
+      v.v = coordinate(v.x, origin.x, alongV.x);
+    }
+  }
+  // Nothing of it left on screen.
+  return quad[0].x != quad[2].x && quad[0].y != quad[2].y;
 }
 
 void ImageBatch::flush() {

@@ -42,8 +42,13 @@ class ImageBatch {
     Rgba colour;
     float u, v;
   };
+  // Cuts an axis-aligned quad reaching far beyond the screen to the screen;
+  // false when nothing of it is left.
+  bool clipHugeRectangle(Vertex (&quad)[4]) const;
+
   Ref<Image> image_;
   int frame_ = 0;
+  int clipWidth_ = 0, clipHeight_ = 0;  // the back buffer when the batch began
   BlendMode blend_ = BlendMode::Alpha;
   std::vector<Vertex> vertices_;
 };

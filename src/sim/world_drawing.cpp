@@ -58,7 +58,21 @@ int animationFrame(int frameoffset) {
 }
 
 std::uint8_t channelLessShade(int channel, int shade) {
-  return static_cast<std::uint8_t>(std::clamp(channel - shade, 0, 255));
+  // Both may come from a peer: no overflow whatever they hold.
+  long long value = static_cast<long long>(channel) - shade;
+  return static_cast<std::uint8_t>(std::clamp(value, 0LL, 255LL));
+}
+
+// The largest scale drawn: mirrors and particles may carry any number (from a
+// peer, or grown by their scale speed), and a quad of astronomic size would
+// stall a software rasteriser. Beyond it a thing is drawn at this scale.
+constexpr float largestDrawnScale = 64.0f;
+
+// The scale a sprite or particle is drawn at; 0 (nothing drawn) for a scale
+// that is not a number.
+float drawnScale(float scale) {
+  if (!std::isfinite(scale)) return 0;
+  return std::clamp(scale, -largestDrawnScale, largestDrawnScale);
 }
 
 std::uint8_t alphaByte(float alpha) {
@@ -115,14 +129,15 @@ class SpriteDrawer {
   void draw(const Sprite& sprite, WorldDrawStats& stats) {
     if (sprite.skipDraw) return;
     const float alpha = sprite.alpha * sprite.fadeAlpha;
-    if (!(alpha > 0) || !(sprite.scale != 0)) return;
+    const float scale = drawnScale(sprite.scale);
+    if (!(alpha > 0) || scale == 0) return;
     float sx = 0, sy = 0;
     if (!view_.place(sprite.x, sprite.y, sprite.dist, sx, sy)) return;
     const Rgba colour{channelLessShade(sprite.RGB[0], sprite.shade),
                       channelLessShade(sprite.RGB[1], sprite.shade),
                       channelLessShade(sprite.RGB[2], sprite.shade), alphaByte(alpha)};
     if (!sprite.text.empty()) {
-      drawTextSprite(sprite, sx, sy, colour);
+      drawTextSprite(sprite, sx, sy, scale, colour);
       ++stats.spritesDrawn;
       return;
     }
@@ -133,17 +148,17 @@ class SpriteDrawer {
       const PathImages& images = imagesFor(sprite.gfxPath, true);
       if (images.halves[0]) image = images.halves[animationFrame(sprite.frameoffset)];
     }
-    if (!image || !view_.touches(*image, sx, sy, sprite.scale)) return;
+    if (!image || !view_.touches(*image, sx, sy, scale)) return;
     const float rotation = std::isfinite(sprite.rot) ? sprite.rot : 0;
-    add(image, blendModeNamed(sprite.blend), sx, sy, sprite.scale, rotation, colour);
+    add(image, blendModeNamed(sprite.blend), sx, sy, scale, rotation, colour);
     ++stats.spritesDrawn;
     // The hit flash: the white silhouette over the sprite.
     if (sprite.hitTween != 0 && sprite.hitgfx) {
       if (sprite.hitTween > 0) {
-        add(sprite.hitgfx, BlendMode::Alpha, sx, sy, sprite.scale, rotation,
+        add(sprite.hitgfx, BlendMode::Alpha, sx, sy, scale, rotation,
             {255, 255, 255, alphaByte(std::min(sprite.hitTween, 1.0f) * alpha)});
       } else if (frameTiming.blinkOn) {
-        add(sprite.hitgfx, BlendMode::Light, sx, sy, sprite.scale, rotation,
+        add(sprite.hitgfx, BlendMode::Light, sx, sy, scale, rotation,
             {70, 140, 255, alphaByte(0.6f * alpha)});
       }
     }
@@ -161,14 +176,14 @@ class SpriteDrawer {
     batch_.add(sx, sy, scale, scale, rotation, colour);
   }
 
-  void drawTextSprite(const Sprite& sprite, float sx, float sy, Rgba colour) {
+  void drawTextSprite(const Sprite& sprite, float sx, float sy, float scale, Rgba colour) {
     const Ref<ImageFont>& font = gameFonts.font24;
     if (!font) return;
     batch_.flush();
     setDrawBlend(blendModeNamed(sprite.blend));
     setDrawColor(colour.r, colour.g, colour.b);
     setDrawAlpha(colour.a / 255.0f);
-    setDrawScale(sprite.scale, sprite.scale);
+    setDrawScale(scale, scale);
     setDrawRotation(0);
     drawText(*font, sprite.text, sx, sy);
   }
@@ -186,8 +201,9 @@ class ParticleDrawer {
   void drawLayer(const std::vector<Particle>& layer, WorldDrawStats& stats) {
     for (const Particle& p : layer) {
       const float alpha = p.alpha * p.fadeAlpha;
+      const float scale = drawnScale(p.scale);
       const Names* names = namesOf(p.image, p.animated != 0);
-      if (!names || !(alpha > 0)) {
+      if (!names || !(alpha > 0) || scale == 0) {
         ++stats.particlesSkipped;
         continue;
       }
@@ -195,13 +211,13 @@ class ParticleDrawer {
       const Ref<Image>& image = p.animated ? names->images->halves[frame] : names->images->whole;
       float sx = 0, sy = 0;
       if (!image || !view_.place(p.x, p.y, p.dist, sx, sy) ||
-          !view_.touches(*image, sx, sy, p.scale)) {
+          !view_.touches(*image, sx, sy, scale)) {
         ++stats.particlesSkipped;
         continue;
       }
       const BlendMode blend = blendOf(p.blend);
       ImageBatch& batch = groupFor(p.image, frame, blend, image);
-      batch.add(sx, sy, p.scale, p.scale, std::isfinite(p.rot) ? p.rot : 0,
+      batch.add(sx, sy, scale, scale, std::isfinite(p.rot) ? p.rot : 0,
                 {channelLessShade(p.RGB[0], p.shade), channelLessShade(p.RGB[1], p.shade),
                  channelLessShade(p.RGB[2], p.shade), alphaByte(alpha)});
       ++stats.particlesDrawn;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,63 @@ TEST_F(WorldLayers, OneGeometryCallPerLayerImageAndBlend) {
   EXPECT_EQ(calls[0].image, calls[2].image);
   EXPECT_NE(calls[0].image, calls[1].image);
   EXPECT_EQ(calls[1].image, calls[5].image);
+}
+
+TEST_F(WorldLayers, ValuesFromAPeerNeverBreakTheDrawing) {
+  useResolution(64, 48);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float x, y, scale, rot, dist, alpha;
+    int shade;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {32, 24, 1e30f, 0, 1, 1, 0, true},     // drawn at the largest scale, cut to the screen
+      {32, 24, -1e30f, 45, 1, 1, 0, true},   // mirrored and turned, just as large
+      {32, 24, 1e30f, 90, 1, 1, 0, true},    // on its side
+      {32, 24, nan, 0, 1, 1, 0, false},      // no scale, nothing
+      {32, 24, inf, 0, 1, 1, 0, false},      //
+      {nan, 24, 1, 0, 1, 1, 0, false},       // nowhere
+      {1e30f, 1e30f, 1, 0, 1, 1, 0, false},  // far away
+      {32, 24, 1, nan, 1, 1, 0, true},       // unturned
+      {32, 24, 1, 0, nan, 1, 0, true},       // no depth: the battle's plane
+      {32, 24, 1, 0, 0.001f, 1, 0, true},    // very near, still at the centre
+      {32, 24, 1, 0, 1, nan, 0, false},      // no alpha
+      {32, 24, 1, 0, 1, 1, INT_MIN, true},   // shade at either end
+      {32, 24, 1, 0, 1, 1, INT_MAX, true},
+  };
+  for (const Case& c : cases) {
+    resetEffects();
+    Ref<Sprite> s = sprite(dataDirectories.shipGfxDir + "hornet.png", 4, 0, 0);
+    s->x = c.x - camera_.x;
+    s->y = c.y - camera_.y;
+    s->scale = c.scale;
+    s->rot = c.rot;
+    s->dist = c.dist;
+    s->alpha = c.alpha;
+    s->shade = c.shade;
+    s->hitTween = nan;
+    Particle p = particle("glow_soft.png", "light", c.x, c.y);
+    p.scale = c.scale;
+    p.rot = c.rot;
+    p.dist = c.dist;
+    p.alpha = c.alpha;
+    p.shade = c.shade;
+    add(2, p);
+    WorldDrawStats stats = draw();
+    EXPECT_EQ(stats.spritesDrawn, c.drawn ? 1u : 0u) << c.x << " " << c.scale << " " << c.rot;
+    EXPECT_EQ(stats.particlesDrawn, c.drawn ? 1u : 0u) << c.x << " " << c.scale << " " << c.rot;
+  }
+  // A huge quad along the axes is cut to the screen: the glow's middle
+  // fills the whole of it.
+  resetEffects();
+  Particle huge = particle("glow_soft.png", "alpha", 32, 24);
+  huge.scale = 1e30f;
+  add(2, huge);
+  draw();
+  Rgba corner = backBuffer().pixel(0, 0);
+  EXPECT_GT(corner.r, 200);
 }
 
 TEST_F(WorldLayers, TheHookRunsBeforeEachLayer) {
