@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <limits>
 #include <string>
@@ -111,10 +112,10 @@ TEST_F(WorldLayers, SpritesParticlesAndBeamsInTheirLayers) {
     add(5, spark);
   }
   for (int phase = 0; phase < 2; ++phase) {
-    Particle caution = particle("caution.png", "alpha", 270 + phase * 30.0f, 120);
-    caution.animated = 1;
-    caution.frameoffset = static_cast<std::uint8_t>(phase);
-    add(5, caution);
+    Particle blast = particle("explode1.png", "light", 270 + phase * 30.0f, 120);
+    blast.animated = 1;
+    blast.frameoffset = static_cast<std::uint8_t>(phase);
+    add(5, blast);
   }
   Particle smudge = particle("glow_soft.png", "shade", 160, 120);
   smudge.RGB[0] = 120;
@@ -244,6 +245,30 @@ TEST_F(WorldLayers, ValuesFromAPeerNeverBreakTheDrawing) {
   draw();
   Rgba corner = backBuffer().pixel(0, 0);
   EXPECT_GT(corner.r, 200);
+}
+
+TEST_F(WorldLayers, AnimationStripsShowOneHalfByTheBlinkAndThePhase) {
+  useResolution(64, 48);
+  auto shot = [&](int blinkOn, int phase) {
+    resetEffects();
+    frameTiming.blinkOn = blinkOn;
+    Particle blast = particle("explode1.png", "alpha", 32, 24);
+    blast.animated = 1;
+    blast.frameoffset = static_cast<std::uint8_t>(phase);
+    add(5, blast);
+    draw();
+    return backBuffer();
+  };
+  auto same = [](const Pixmap& a, const Pixmap& b) {
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::equal(a.data(), a.data() + static_cast<std::size_t>(a.pitch()) * a.height(),
+                      b.data());
+  };
+  Pixmap first = shot(0, 0);
+  Pixmap second = shot(1, 0);
+  EXPECT_FALSE(same(first, second));
+  EXPECT_TRUE(same(shot(1, 1), first));
+  EXPECT_TRUE(same(shot(0, 1), second));
 }
 
 TEST_F(WorldLayers, TheHookRunsBeforeEachLayer) {
