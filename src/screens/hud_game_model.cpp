@@ -312,8 +312,9 @@ MapViewLayout mapViewLayout(float halfWidth, float halfHeight, float screenWidth
                             float screenHeight) {
   constexpr float wholeGrid = hudTerrainGridSize * 256.0f / 2;
   constexpr float largest = 1.0e6f;
+  // Below a pixel (a denormal from a host, say) the scale would overflow.
   auto usable = [&](float half) {
-    return std::isfinite(half) && half > 0 ? std::min(half, largest) : wholeGrid;
+    return std::isfinite(half) && half >= 1 ? std::min(half, largest) : wholeGrid;
   };
   MapViewLayout layout;
   layout.halfWidth = usable(halfWidth);

@@ -169,8 +169,8 @@ struct MapViewLayout {
            worldY <= halfHeight;
   }
 };
-// An arena size that is not a positive number (no stage size yet) shows the
-// whole terrain grid; a huge one is capped.
+// An arena size below one pixel or not a number (no stage size yet) shows
+// the whole terrain grid; a huge one is capped.
 MapViewLayout mapViewLayout(float halfWidth, float halfHeight, float screenWidth,
                             float screenHeight);
 // The key that opens and closes the map view (Tab), unless a player has

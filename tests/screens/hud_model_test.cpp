@@ -310,7 +310,7 @@ TEST(HudModel, MapViewFitsTheArenaKeepingItsShape) {
   EXPECT_FALSE(tall.contains(501, 0));
   // No stage size yet, or a hostile one: the whole terrain grid, or a cap.
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (float bad : {0.0f, -5.0f, nan, std::numeric_limits<float>::infinity()}) {
+  for (float bad : {0.0f, -5.0f, 1.0e-43f, nan, std::numeric_limits<float>::infinity()}) {
     MapViewLayout fallback = mapViewLayout(bad, bad, 800, 600);
     EXPECT_FLOAT_EQ(fallback.halfWidth, 12800) << bad;
     EXPECT_GT(fallback.scale, 0) << bad;
