@@ -40,7 +40,7 @@ TEST(ContentCheck, TheShippedContentPasses) {
   EXPECT_EQ(run.output.find("content problem:"), std::string::npos) << run.output;
 }
 
-TEST(ContentCheck, AMissingGunScriptAndABadShapeFail) {
+TEST(ContentCheck, AMissingGunScriptABadShapeAndAnUnknownBehaviourFail) {
   CheckRun run = runCheck(VANTREL_FIXTURES_DIR "/broken_content");
   EXPECT_EQ(run.exitCode, 1) << run.output;
   const std::string root = VANTREL_FIXTURES_DIR "/broken_content";
@@ -49,7 +49,11 @@ TEST(ContentCheck, AMissingGunScriptAndABadShapeFail) {
             "/code/gunSource/no_such_gun.lua does not exist",
         "content problem: chassis \"Cracked\" (cracked.lua): shape image " + root +
             "/code/shipSource/cracked.png is not a readable PNG",
-        std::string("content check failed: 2 problem(s)")})
+        "content problem: script " + root +
+            "/code/missionSource/wrecked/stage1.lua: behaviour \"kamikaze\" is neither built in "
+            "nor an AI script in " +
+            root + "/code/AISource/",
+        std::string("content check failed: 3 problem(s)")})
     EXPECT_NE(run.output.find(line + "\n"), std::string::npos) << line << "\n" << run.output;
 }
 
