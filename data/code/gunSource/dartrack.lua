@@ -5,7 +5,7 @@ function init()
   gun.fireDelay = 2600
   gun.shotspeed = 300
   gun.shotrange = 900
-  gun.shotdamage = 0
+  gun.shotdamage = 0 -- the rack itself hurts nothing; its ordnance does
   gun.shotcritbonus = 1.0
   gun.skipUpdate = 0
 end

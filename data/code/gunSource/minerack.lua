@@ -2,10 +2,10 @@
 -- anything hostile that comes within 350 pixels and burst on contact.
 function init()
   gun.fixed = 2
-  gun.fireDelay = 3200
+  gun.fireDelay = 2800
   gun.shotspeed = 60
   gun.shotrange = 350
-  gun.shotdamage = 0
+  gun.shotdamage = 0 -- the rack itself hurts nothing; its ordnance does
   gun.shotcritbonus = 1.0
   gun.skipUpdate = 0
 end

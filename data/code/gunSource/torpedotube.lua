@@ -2,10 +2,10 @@
 -- target; it runs true and bursts near the spot it was aimed at.
 function init()
   gun.fixed = 2
-  gun.fireDelay = 4200
+  gun.fireDelay = 2900
   gun.shotspeed = 240
   gun.shotrange = 1200
-  gun.shotdamage = 0
+  gun.shotdamage = 0 -- the rack itself hurts nothing; its ordnance does
   gun.shotcritbonus = 1.0
   gun.skipUpdate = 0
 end
