@@ -1,7 +1,7 @@
 #include "ships/content_check_ai.h"
 
 #include <optional>
-#include <regex>
+#include <string_view>
 #include <vector>
 
 #include "base/files.h"
@@ -32,32 +32,71 @@ std::vector<std::string> luaFilesUnder(const std::string& folder) {
   return files;
 }
 
-// The behaviour names a script spells out: the last argument of a
-// `createShip(...)` call when it is a plain string, and `.behavior = '...'`.
-std::vector<std::string> behaviorNamesIn(const std::string& source) {
-  static const std::regex call(R"(createShip\s*\(([^()]*)\))");
-  static const std::regex literal(R"(^\s*['"]([^'"]*)['"]\s*$)");
-  static const std::regex assignment(R"(\.behavior\s*=\s*['"]([^'"]*)['"])");
-  std::vector<std::string> names;
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), call);
-       it != std::sregex_iterator(); ++it) {
-    const std::string arguments = (*it)[1];
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at; (at = arguments.find(',', from)) != std::string::npos; from = at + 1)
-      parts.push_back(arguments.substr(from, at - from));
-    parts.push_back(arguments.substr(from));
-    std::smatch quoted;
-    if (parts.size() == 6 && std::regex_match(parts[5], quoted, literal))
-      names.push_back(quoted[1]);
-  }
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), assignment);
-       it != std::sregex_iterator(); ++it)
-    names.push_back((*it)[1]);
-  return names;
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The text between matching plain quotes ('...' or "..."), when that is all there is.
+std::optional<std::string> quotedText(std::string_view text) {
+  text = trimmed(text);
+  if (text.size() < 2 || (text.front() != '\'' && text.front() != '"') ||
+      text.back() != text.front())
+    return std::nullopt;
+  std::string_view inner = text.substr(1, text.size() - 2);
+  if (inner.find_first_of("'\"\\\n") != std::string_view::npos) return std::nullopt;
+  return std::string(inner);
 }
 
 }  // namespace
+
+std::vector<std::string> behaviorNamesInScript(std::string_view source) {
+  std::vector<std::string> names;
+  // `createShip(a, b, c, d, e, 'name')` with no call inside its arguments.
+  constexpr std::string_view call = "createShip";
+  for (std::size_t at = source.find(call); at != std::string_view::npos;
+       at = source.find(call, at + 1)) {
+    std::size_t open = at + call.size();
+    while (open < source.size() && isBlank(source[open])) ++open;
+    if (open >= source.size() || source[open] != '(') continue;
+    std::size_t close = source.find_first_of("()", open + 1);
+    if (close == std::string_view::npos || source[close] != ')') continue;
+    std::string_view arguments = source.substr(open + 1, close - open - 1);
+    std::vector<std::string_view> parts;
+    for (std::size_t from = 0;;) {
+      std::size_t comma = arguments.find(',', from);
+      parts.push_back(
+          arguments.substr(from, comma == std::string_view::npos ? comma : comma - from));
+      if (comma == std::string_view::npos) break;
+      from = comma + 1;
+    }
+    if (parts.size() != 6) continue;
+    if (std::optional<std::string> name = quotedText(parts[5])) names.push_back(*name);
+  }
+  // `.behavior = 'name'` (not a comparison).
+  constexpr std::string_view field = ".behavior";
+  for (std::size_t at = source.find(field); at != std::string_view::npos;
+       at = source.find(field, at + 1)) {
+    std::size_t next = at + field.size();
+    while (next < source.size() && isBlank(source[next])) ++next;
+    if (next >= source.size() || source[next] != '=' ||
+        (next + 1 < source.size() && source[next + 1] == '='))
+      continue;
+    ++next;
+    while (next < source.size() && isBlank(source[next])) ++next;
+    if (next >= source.size() || (source[next] != '\'' && source[next] != '"')) continue;
+    std::size_t end = source.find(source[next], next + 1);
+    if (end == std::string_view::npos) continue;
+    if (std::optional<std::string> name = quotedText(source.substr(next, end - next + 1)))
+      names.push_back(*name);
+  }
+  return names;
+}
 
 void checkBehaviorNameUse(const std::string& where, const std::string& behavior) {
   if (behavior.empty() || builtInBehaviors().count(toLowerText(behavior))) return;
@@ -91,6 +130,6 @@ void checkAiContent() {
        {&dataDirectories.missionSourceDir, &dataDirectories.starmapSourceDir,
         &dataDirectories.gunSourceDir})
     for (const std::string& file : luaFilesUnder(*scripts))
-      for (const std::string& behavior : behaviorNamesIn(readScriptText(file)))
+      for (const std::string& behavior : behaviorNamesInScript(readScriptText(file)))
         checkBehaviorNameUse("script " + file, behavior);
 }

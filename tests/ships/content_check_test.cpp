@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/content_check.h"
+#include "ships/content_check_ai.h"
 
 namespace {
 
@@ -72,6 +73,24 @@ TEST(ContentCheckList, ChecksRunInOrderAndCountProblems) {
   EXPECT_EQ(out.str(),
             "content problem: second: something is wrong\ncontent check failed: 1 problem(s)\n");
   clearContentChecks();
+}
+
+TEST(ContentCheckBehaviorNames, ScriptsSpellThemOutInCreateShipAndBehaviorWrites) {
+  struct Case {
+    const char* source;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"stage.createShip('Raider', '', 0, 0, 3, 'flyby')", {"flyby"}},
+      {"stage.createShip ( \"Raider\", \"\", x, y, 3, \"Turret\" )", {"Turret"}},
+      {"stage.createShip('Raider', '', 0, 0, 3, '')", {""}},
+      {"stage.createShip('Raider', '', 0, 0, 3, kind)", {}},
+      {"stage.createShip('Raider', '', f(1), 0, 3, 'flyby')", {}},
+      {"stage.createShip('Raider', '', 0, 0, 3)", {}},
+      {"s.behavior = 'seeker' if s.behavior == 'mine' then end", {"seeker"}},
+      {"createShip(", {}},
+      {".behavior = 'open", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(behaviorNamesInScript(c.source), c.names) << c.source;
 }
 
 }  // namespace
