@@ -47,7 +47,7 @@ struct Battle {
 // `tiny`: every particle at scale 0.05 (one or two pixels), which leaves
 // the per-particle costs and takes away nearly all of the filling.
 void fillBattle(Battle& battle, bool tiny) {
-  setDataDirectories(VANTREL_BENCH_DATA_DIR);
+  setDataDirectories(VANTREL_DATA_DIR);
   resetEffects();
   resetWorldDrawingImages();
   displaySettings.resolutionWidth = kWidth;

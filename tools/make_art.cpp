@@ -764,6 +764,8 @@ const std::vector<HullEntry>& hullTable() {
   return table;
 }
 
+#include "enemy_art.h"
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -811,5 +813,6 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (!enemy_art::writeEnemyArt(data)) return 1;
   return 0;
 }
