@@ -142,7 +142,7 @@ inline const std::vector<HangarPicture>& hangarPictures() {
       {"hangar_engineaddon_attach.png", 38, 38, engineAttach()},
       {"hangar_peg.png", 38, 38, peg()},
       {"boxpointer.png", 12, 20, boxPointer()},
-      {"pointcounter.png", 240, 96, pointCounter()},
+      {"pointcounter.png", 300, 96, pointCounter()},
   };
   return pictures;
 }

@@ -25,7 +25,11 @@ Ref<Image> menuPicture(const std::string& path, int scheme, int height, bool loc
   Ref<Image> picture =
       scheme >= 0 ? recolourImage(*frames.front(), scheme) : flattenImage(*frames.front(), 0);
   int factor = framesToCover(*picture, height, 2, 8);
-  picture = scaleImage(*picture, std::max(2, factor - 1));
+  // The picture keeps to its reserved height, so it never covers the cost
+  // line or the name plate.
+  factor = std::max(2, factor - 1);
+  while (factor > 1 && picture->height() * factor > height) --factor;
+  picture = scaleImage(*picture, factor);
   if (locked) picture = silhouetteImage(*picture, 0, 1);
   return picture;
 }

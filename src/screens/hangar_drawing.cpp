@@ -3,6 +3,7 @@
 // of where it would land, the colour palette and the lower panel.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -43,14 +44,29 @@ void centredLabel(const std::string& text, float x, float y, float scale, int r,
   label(text, x - textWidth(text) * scale / 2, y, scale, r, g, b);
 }
 
-// The shape bonuses and what each gives.
-const char* bonusText(const std::string& bonus) {
-  if (bonus == "Symmetrical") return "'Last Chance' on death.";
-  if (bonus == "Filled") return "-50% collision damage.";
-  if (bonus == "Single Gun") return "Gun fires +25% faster.";
-  if (bonus == "No Gun") return "-75% overheat time.";
-  if (bonus == "No Ability") return "Guns do +50% damage.";
-  return "";
+// A shape bonus's name as players read it, and what it gives.
+struct BonusText {
+  const char* key;
+  const char* shown;
+  const char* gives;
+};
+constexpr BonusText bonusTexts[] = {
+    {"symmetrical", "Symmetrical", "'Last Chance' on death."},
+    {"filled", "Filled", "-50% collision damage."},
+    {"singlegun", "Single Gun", "Gun fires +25% faster."},
+    {"nogun", "No Gun", "-75% overheat time."},
+    {"noalt", "No Ability", "Guns do +50% damage."},
+};
+
+// A row of stat blips: 1 to 10 for the value.
+void drawBlips(const Ref<Image>& blip, float value, float x, float y) {
+  int count = std::clamp(static_cast<int>(std::lround(value)), 1, 10);
+  for (int i = 0; i < count; ++i) {
+    if (blip)
+      drawImage(*blip, x + i * 12.0f, y);
+    else
+      drawRect(x + i * 12.0f, y, 10, 12);
+  }
 }
 
 }  // namespace
@@ -341,47 +357,50 @@ void HUD_hanger::drawLowerTooltip() {
   y += 24;
   if (selShip->shapeBonusList.empty())
     label("none", static_cast<float>(x + 4), static_cast<float>(y), 0.6f, 120, 120, 120);
-  for (const std::string& bonus : selShip->shapeBonusList) {
-    label(bonus, static_cast<float>(x + 4), static_cast<float>(y), 0.65f, 150, 210, 150);
-    label(bonusText(bonus), static_cast<float>(x + 4), static_cast<float>(y + 16), 0.55f, 170, 170,
-          170);
-    y += 36;
-  }
+  for (const std::string& bonus : selShip->shapeBonusList)
+    for (const BonusText& text : bonusTexts) {
+      if (bonus != text.key) continue;
+      label(text.shown, static_cast<float>(x + 4), static_cast<float>(y), 0.65f, 150, 210, 150);
+      label(text.gives, static_cast<float>(x + 4), static_cast<float>(y + 16), 0.55f, 170, 170,
+            170);
+      y += 36;
+    }
 }
 
 void HUD_hanger::drawLowerStats() {
   if (!selShip->stat) return;
   const StatBase& stat = *selShip->stat;
+  int x = tooltipwid, y = sidehet + 6;
+  int width = std::min(statwid, screenWidth() - menuwid - tooltipwid);
+  int height = lowerhet - 12;
+  drawPanel(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+            static_cast<float>(height));
+  float left = x + 14.0f, right = x + width / 2.0f + 6, row = y + 12.0f;
   std::string shown = selShip->base ? selShip->base->displayName : selShip->name;
-  std::vector<std::string> left{
-      "titl" + shown + " : " + upperText(selShip->config),
-      "divr",
-      "txtlArmour:",
-      "stat" + formatFloat(0.3 * stat.armour - 1),
-      "txtlShields:",
-      "stat" + formatFloat(stat.barrier - 3),
-      "txtlSpeed:",
-      "stat" + formatFloat((stat.maxSpeed - 280) * 0.06),
+  std::string config =
+      equalsIgnoringCase(selShip->config, "null") ? "DEFAULT" : upperText(selShip->config);
+  label(shown + " : " + config, left, row, 0.75f, 198, 140, 70);
+  row += 28;
+  // The hull on the left, the weapons on the right.
+  const std::pair<const char*, float> stats[] = {
+      {"Armour", 0.3f * stat.armour - 1},
+      {"Shields", stat.barrier - 3},
+      {"Speed", (stat.maxSpeed - 280) * 0.06f},
   };
-  std::vector<std::string> right{"titlGuns:"};
-  int guns = 0;
+  float statRow = row;
+  for (const auto& [name, value] : stats) {
+    label(name, left, statRow, 0.6f, 190, 190, 190);
+    drawBlips(statblip_gfx, value, left + 64, statRow + 3);
+    statRow += 24;
+  }
+  if (bank >= 0) label("Bank: " + std::to_string(bank), left, statRow + 4, 0.65f, 230, 210, 120);
+  std::string guns, abilities;
   selShip->compList.forEach([&](Component& comp) {
-    if (comp.componentClass != "gun" || comp.addon) return;
-    right.push_back("txtl" + comp.name);
-    ++guns;
+    if (comp.componentClass == "gun" && !comp.addon) guns += (guns.empty() ? "" : ", ") + comp.name;
+    if (!comp.abilityName.empty()) abilities += (abilities.empty() ? "" : ", ") + comp.abilityName;
   });
-  if (guns == 0) right.push_back("txtln/a");
-  right.push_back("titlAbilities:");
-  int abilities = 0;
-  selShip->compList.forEach([&](Component& comp) {
-    if (comp.abilityName.empty()) return;
-    right.push_back("txtl" + comp.abilityName);
-    ++abilities;
-  });
-  if (abilities == 0) right.push_back("txtln/a");
-  if (bank >= 0) right.push_back("titlBank:_" + std::to_string(bank));
-  int room = screenWidth() - menuwid - tooltipwid;
-  int half = std::min(statwid, room) / 2;
-  drawInfoPanel(left, tooltipwid, sidehet + 6, half, lowerhet - 12);
-  drawInfoPanel(mergeInfoPanelLines(right), tooltipwid + half, sidehet + 6, half, lowerhet - 12);
+  label("Guns:", right, row, 0.6f, 198, 140, 70);
+  label(guns.empty() ? "n/a" : guns, right, row + 18, 0.55f, 210, 210, 210);
+  label("Abilities:", right, row + 44, 0.6f, 198, 140, 70);
+  label(abilities.empty() ? "n/a" : abilities, right, row + 62, 0.55f, 210, 210, 210);
 }

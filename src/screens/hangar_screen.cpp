@@ -147,16 +147,20 @@ int runHangarFrame(HUD_hanger& screen) {
   return screen.result;
 }
 
+void runHangar(HUD_hanger& screen) {
+  currentHangar = Ref<HUD_hanger>(&screen);
+  clearPendingInput();
+  while (screen.result == 0) runHangarFrame(screen);
+  // 7. The ship being edited is kept for a named owner.
+  if (screen.selShip && !screen.owner.empty()) saveShipConfig(screen.selShip, screen.owner);
+  currentHangar = nullptr;
+}
+
 Ref<HUD_hanger> openHangar(const std::string& owner, const std::list<Ref<Ship>>& ships,
                            const std::list<Ref<Component>>* inventory, int bank, int root,
                            int snark) {
   Ref<HUD_hanger> screen = makeHangar(owner, ships, inventory, bank, root, snark);
-  currentHangar = screen;
-  clearPendingInput();
-  while (screen->result == 0) runHangarFrame(*screen);
-  // 7. The ship being edited is kept for a named owner.
-  if (screen->selShip && !owner.empty()) saveShipConfig(screen->selShip, owner);
-  currentHangar = nullptr;
+  runHangar(*screen);
   return screen;
 }
 

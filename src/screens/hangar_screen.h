@@ -125,6 +125,15 @@ class HUD_hanger : public HUD {
 
   // Not seen by scripts: how openHangar ends (-1 escape, 1 finished).
   int result = 0;
+  // The buttons of the lists (null when none): a chassis row's, a
+  // configuration cell's and an inventory slot's.
+  Ref<Button> chassisButton(int row) const { return inRange(row) ? chassisButtons_[row] : nullptr; }
+  Ref<Button> configButton(int row, int column) const {
+    return inRange(row) && inRange(column) ? configButtons_[row][column] : nullptr;
+  }
+  Ref<Button> inventoryButton(int slot) const {
+    return inRange(slot) ? inventoryButtons_[slot] : nullptr;
+  }
 
  private:
   friend struct HangarLayout;
@@ -140,7 +149,7 @@ class HUD_hanger : public HUD {
   void finishPainting();
   Ref<Component> componentAtCell(int cx, int cy);
   int inventorySlotOf(const std::string& name) const;
-  Ref<Button> chassisButtonOf(int row);
+  static bool inRange(int index) { return index >= 0 && index < slots; }
 
   // The buttons of the ship list: one per chassis row, and per cell its
   // configuration button (whose first child is its delete button).
@@ -173,6 +182,10 @@ Ref<HUD_hanger> openHangar(const std::string& owner, const std::list<Ref<Ship>>&
 Ref<HUD_hanger> makeHangar(const std::string& owner, const std::list<Ref<Ship>>& ships,
                            const std::list<Ref<Component>>* inventory, int bank, int root,
                            int snark);
+
+// Runs a made hangar until it is closed, then keeps the ship being edited
+// (steps 6 and 7 of openHangar).
+void runHangar(HUD_hanger& screen);
 
 // One frame of a running hangar (step 6); its result: 0 while open, -1 after
 // escape, 1 after Finished or Tab.

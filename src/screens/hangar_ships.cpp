@@ -4,9 +4,9 @@
 
 #include "base/log.h"
 #include "base/text_format.h"
-#include "platform/image.h"
 #include "pilot/pilot_roster.h"
 #include "pilot/ship_factory.h"
+#include "platform/image.h"
 #include "screens/hangar_parts.h"
 #include "screens/hangar_screen.h"
 #include "shell/binding_queries.h"
@@ -31,10 +31,6 @@ bool ownerIsCurrentPilot(const std::string& owner) {
 }
 
 }  // namespace
-
-Ref<Button> HUD_hanger::chassisButtonOf(int row) {
-  return row >= 0 && row < slots ? chassisButtons_[row] : nullptr;
-}
 
 void HUD_hanger::selectChassisRow(int row) {
   selChassis = row;
