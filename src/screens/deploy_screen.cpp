@@ -211,10 +211,7 @@ int deployMenuFrame(HUD_deploy& screen) {
     if (!shift) flushKeys();
     screen.cycleSelection(rowDir);
     screen.cycleConfig(configDir);
-    if (Ref<Entry> shown = screen.deployEntry.empty()
-                               ? nullptr
-                               : screen.deployEntry[static_cast<std::size_t>(screen.selChassis)]
-                                                   [static_cast<std::size_t>(screen.selConfig)])
+    if (Ref<Entry> shown = screen.entryAt(screen.selChassis, screen.selConfig))
       screen.selEntry = shown;
   }
   int result = -1;

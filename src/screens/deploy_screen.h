@@ -59,8 +59,10 @@ class HUD_deploy : public HUD {
   Ref<Image> pointcounter_gfx;
   Ref<Button> backB, launchB, prevConfigB, nextConfigB, prevShipB, nextShipB;
 
- private:
+  // The item at a row and column of deployEntry; null off the table or in an empty cell.
   Ref<Entry> entryAt(int row, int column) const;
+
+ private:
   void drawPicture(int pictureY);
   void drawStats(int y);
   void drawBank();

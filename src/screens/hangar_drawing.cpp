@@ -73,6 +73,8 @@ void drawBlips(const Ref<Image>& blip, float value, float x, float y) {
 
 void HUD_hanger::draw() {
   int W = screenWidth();
+  if (!inRange(selChassis)) selChassis = 0;
+  if (!inRange(selConfig)) selConfig = 0;
   updateMenuParticles(8);
   drawMenuParticles(0, 250);
   setDrawScale(1, 1);

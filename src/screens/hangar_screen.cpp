@@ -299,7 +299,9 @@ Ref<Button> addConfigButton(const Ref<Button>& chassisButton, const std::string&
 
 void HUD_hanger::update(int clickFlag) {
   click = clickFlag;
-  // The selected cell decides the ship being edited.
+  // The selected cell decides the ship being edited (scripts may set any numbers).
+  if (!inRange(selChassis)) selChassis = 0;
+  if (!inRange(selConfig)) selConfig = 0;
   Ref<Ship> inCell = modifyShip[selChassis][selConfig];
   if (inCell != selShip) {
     selShip = inCell;

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 
+#include "base/files.h"
 #include "hangar_fixture.h"
 #include "pilot/pilot_roster.h"
 #include "pilot/ship_config.h"
 #include "pilot/ship_factory.h"
 #include "screens/hangar_screen.h"
+#include "shell/data_directories.h"
 #include "ships/ship.h"
 #include "ui/slist.h"
 #include "ui/widget_rules.h"
@@ -253,6 +255,69 @@ TEST_F(Hangar, AnsweringNoRestoresTheStoredConfiguration) {
   EXPECT_EQ(countOf(*s->modifyShip[0][1], "Armour Plate"), 1) << "as stored";
   EXPECT_EQ(s->modifyShip[0][1]->config, "spare");
   EXPECT_NE(log().find("asking:Save changes to Lamjet: SPARE?"), std::string::npos);
+}
+
+TEST_F(Hangar, DeletingAConfigurationRemovesItsFileAndItsPlaceInTheFleet) {
+  Ref<HUD_hanger> s = pilotHangar(0);
+  click(s->newconfigB->x + 20, s->newconfigB->y + 20);
+  typeText("spare");
+  key(keyEnter);
+  run(*s);
+  pick(*s, "Armour Plate");
+  clickCell(*s, 4, 4);
+  clickButton(*s->shipB);
+  click(400 - 10 - 110, 300 + 50 + 42);  // YES, save it
+  run(*s);
+  std::string file = dataDirectories.configSourceDir + "rookie_lamjet_spare.ship";
+  ASSERT_TRUE(fileExists(file));
+  Ref<Button> spare = s->configButton(0, 1);
+  ASSERT_TRUE(spare);
+  auto* remove = dynamic_cast<Button*>(spare->childList.first().get());
+  ASSERT_TRUE(remove);
+  then([=] { postMouseMotionEvent(remove->x + 9, remove->y + 9); });
+  run(*s, 1);
+  EXPECT_EQ(remove->pressed, 3) << "the delete button is under the pointer";
+  click(remove->x + 9, remove->y + 9);
+  run(*s);
+  EXPECT_FALSE(fileExists(file));
+  EXPECT_FALSE(s->modifyShip[0][1]);
+  EXPECT_FALSE(s->configButton(0, 1));
+  EXPECT_EQ(spare->childList.size(), 1u);
+  const auto& fleet = pilotState.currentPilot->fleet;
+  for (const auto& row : fleet)
+    for (const auto& cell : row) EXPECT_NE(cell[1], "spare");
+  EXPECT_TRUE(s->modifyShip[0][0]) << "the stock configuration stays";
+}
+
+TEST_F(Hangar, RootModePaintsTheChassisShape) {
+  Ref<Ship> lamjet = makeShip("Lamjet", "", "", 0, "", 0, 0);
+  ASSERT_TRUE(lamjet);
+  Ref<HUD_hanger> s = makeHangar("base", {lamjet}, nullptr, -1, 1, 0);
+  runHangarFrame(*s);
+  ASSERT_EQ(s->selShip, lamjet);
+  EXPECT_EQ(s->shapeB->text, "Edit Ship Shape");
+  clickButton(*s->shapeB);
+  run(*s);
+  ASSERT_EQ(s->mode, 2);
+  EXPECT_EQ(s->shapeB->text, "Save & Finish");
+  EXPECT_EQ(s->backB->active, 0) << "Finished waits until painting ends";
+  // Fire paints hull, thrust clears it.
+  then([&] { postMouseMotionEvent(cellX(*s, 0), cellY(*s, 0)); });
+  then([&] { postMouseButtonEvent(1, true, cellX(*s, 0), cellY(*s, 0)); });
+  then([&] { postMouseButtonEvent(1, false, cellX(*s, 0), cellY(*s, 0)); });
+  then([&] { postMouseMotionEvent(cellX(*s, 4), cellY(*s, 4)); });
+  then([&] { postMouseButtonEvent(2, true, cellX(*s, 4), cellY(*s, 4)); });
+  then([&] { postMouseButtonEvent(2, false, cellX(*s, 4), cellY(*s, 4)); });
+  run(*s);
+  EXPECT_EQ(lamjet->cshape[0][0], 1);
+  EXPECT_EQ(lamjet->cshape[4][4], 0);
+  clickButton(*s->shapeB);
+  run(*s);
+  EXPECT_EQ(s->mode, 0);
+  ASSERT_TRUE(lamjet->base);
+  EXPECT_EQ(lamjet->base->cshape[0][0], 1);
+  EXPECT_EQ(lamjet->base->cshape[4][4], 0);
+  EXPECT_NE(log().find("rcalcing shape for hanger ship Lamjet"), std::string::npos);
 }
 
 TEST_F(Hangar, Screenshot) {
