@@ -160,23 +160,35 @@ void HUD_deploy::drawStats(int y) {
           "titlThrust:_" + controlName("thrust"),
           "titlAfterburn:_" + controlName("afterburn"),
       };
+      std::vector<std::string> weapons;
+      weapons.push_back("titlGuns:_" + controlName("fire"));
+      for (const std::string& gun : e.gunList_1) weapons.push_back("txtl" + gun);
+      if (e.gunList_1.empty()) weapons.push_back("txtln/a");
+      weapons.push_back("titlAbilities:_" + controlName("ability"));
+      for (const std::string& gun : e.gunList_2) weapons.push_back("txtl" + gun);
+      for (const std::string& ability : e.abilityList) weapons.push_back("txtl" + ability);
+      if (e.gunList_2.empty() && e.abilityList.empty()) weapons.push_back("txtln/a");
+      weapons = mergeInfoPanelLines(weapons);
+      // The description wrapped to the panel, in the rows the weapons leave.
       std::vector<std::string> right;
-      if (!e.desc.empty()) right.push_back("txtl" + e.desc);
-      right.push_back("titlGuns:_" + controlName("fire"));
-      for (const std::string& gun : e.gunList_1) right.push_back("txtl" + gun);
-      if (e.gunList_1.empty()) right.push_back("txtln/a");
-      right.push_back("titlAbilities:_" + controlName("ability"));
-      for (const std::string& gun : e.gunList_2) right.push_back("txtl" + gun);
-      for (const std::string& ability : e.abilityList) right.push_back("txtl" + ability);
-      if (e.gunList_2.empty() && e.abilityList.empty()) right.push_back("txtln/a");
+      int rowsFree =
+          (stathet - 20) / std::max(1, textHeight("DORIDA") + 4) - static_cast<int>(weapons.size());
+      WrappedText lines = wrapText(e.desc, statwid - 8);
+      int described = countWrappedLines(lines);
+      for (int i = 0; i < described && i < rowsFree; ++i) {
+        bool cut = i == rowsFree - 1 && described > rowsFree;
+        right.push_back("txtl" + lines[static_cast<std::size_t>(i)] + (cut ? "..." : ""));
+      }
+      right.insert(right.end(), weapons.begin(), weapons.end());
       drawInfoPanel(left, x0, y, statwid, stathet);
       drawInfoPanel(right, x0 + statwid, y, statwid, stathet);
       break;
     }
     case 1: {
+      // One panel as wide as the two of a ship: room for the description.
       std::vector<std::string> rows{"titl" + e.name + "_" + e.comptype, "divr"};
-      addWrappedRows(rows, e.desc, statwid - 8, false);
-      drawInfoPanel(rows, x0 + statwid / 2, y, statwid, stathet);
+      addWrappedRows(rows, e.desc, 2 * statwid - 8, false);
+      drawInfoPanel(rows, x0, y, 2 * statwid, stathet);
       break;
     }
     case 4:
@@ -185,8 +197,8 @@ void HUD_deploy::drawStats(int y) {
       if (e.entryClass == 4 && !e.unlocked)
         rows.push_back("titl[   STAGE LOCKED   ]  ");
       else
-        addWrappedRows(rows, e.desc, statwid - 8, true);
-      drawInfoPanel(rows, x0 + statwid / 2, y, statwid, stathet + 6);
+        addWrappedRows(rows, e.desc, 2 * statwid - 8, true);
+      drawInfoPanel(rows, x0, y, 2 * statwid, stathet + 6);
       break;
     }
     default:

@@ -93,7 +93,7 @@ void HUD_hanger::draw() {
   drawPanel(0, static_cast<float>(sidehet), static_cast<float>(W), static_cast<float>(lowerhet));
   drawLower();
   stripB->draw();
-  recycleB->draw();
+  if (recycle > 0) recycleB->draw();
   backB->draw();
   closeB->draw();
   if (mode == 2) drawPaint();

@@ -245,8 +245,7 @@ void HUD_hanger::fillShipList() {
     if (!modifyShip[row][0]) continue;
     Ship& first = *modifyShip[row][0];
     std::string shown = first.base ? first.base->displayName : first.name;
-    Ref<Button> chassisButton = shipSList->add_button(shown, 16, 10, nullptr, 0, 0, -1);
-    chassisButton->text_centered = 0;
+    Ref<Button> chassisButton = shipSList->add_button(shown, 0, 0, nullptr, 0, 0, -1);
     chassisButton->toggle = row == selChassis ? 2 : 1;
     chassisButtons_[row] = chassisButton;
     for (int column = 0; column < slots; ++column) {

@@ -55,6 +55,7 @@ void HUD_hanger::openForFitting(int column) {
 
 void HUD_hanger::updateShips() {
   stripB->active = 0;
+  recycleB->active = 0;
   backB->active = 1;
   if (root) updatePaintButton();
   if (mode != 0) return;
