@@ -65,7 +65,6 @@ std::string commandLineHelp() {
          "  --script-api print every script-visible class and function, then exit\n"
          "  --check-content  load every content script and resolve every file it names;\n"
          "               print one line per problem, exit non-zero if there is any\n"
-         "  --developer  the developer's keys (slow motion, repair, points) and the editors'\n"
-         "               developer mode\n"
+         "  --developer  the developer's keys and the editors' developer mode\n"
          "  --help       print these flags and exit\n";
 }
