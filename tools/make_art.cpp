@@ -14,6 +14,7 @@
 
 #include "art_canvas.h"
 #include "cutscene_art.h"
+#include "hangar_art.h"
 #include "pixel_font.h"
 
 namespace {
@@ -814,5 +815,6 @@ int main(int argc, char** argv) {
     }
   }
   if (!enemy_art::writeEnemyArt(data)) return 1;
+  if (!hangar_art::paintHangarArt(data)) return 1;
   return 0;
 }

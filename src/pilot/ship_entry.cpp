@@ -33,6 +33,9 @@ VANTREL_SCRIPT_CLASS(Entry, Object) {
   script.field("slot", &Entry::slot);
   script.field("prefix", &Entry::prefix);
   script.field("mapname", &Entry::mapname);
+  script.method("draw", &Entry::draw);
+  script.method("draw_halo", &Entry::draw_halo);
+  script.method("draw_cost", &Entry::draw_cost);
 }
 
 namespace {

@@ -21,6 +21,14 @@ constexpr std::size_t maxEntryListLength = 121;
 
 class Entry : public Object {
  public:
+  // The item's picture centred at (x, y), fitted to `height` (entry_drawing.cpp).
+  void draw(int x, int y, int height);
+  // The faint rim around the dark picture of an item not yet unlocked.
+  void draw_halo(int x, int y);
+  // The cost line centred at x: "LAUNCH COST : " (mode 0) or "UNLOCK COST : "
+  // / "UNLOCKED!" (mode 1), red when alert is set.
+  void draw_cost(int x, int y, int mode, int alert);
+
   // 0 ship, 1 component, 2 colour scheme, 3 save slot, 4 stage, 5 menu
   // option (scripts see it as `class`).
   int entryClass = 0;

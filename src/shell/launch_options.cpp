@@ -28,6 +28,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       options.headless = true;
     } else if (flag == "--check-content") {
       options.checkContent = true;
+    } else if (flag == "--developer") {
+      options.developer = true;
     } else if (flag == "--fast") {
       options.fast = true;
     } else if (flag == "--data") {
@@ -54,7 +56,7 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
 
 std::string commandLineHelp() {
   return "usage: vantrel [--data DIR] [--headless] [--frames N] [--fast] [--seed N] [--script-api] "
-         "[--check-content] [--help]\n"
+         "[--check-content] [--developer] [--help]\n"
          "  --data DIR   use DIR as the game's directory (content, options, log, pilots, saves)\n"
          "  --headless   no visible window and no sound output (automation and tests)\n"
          "  --frames N   end cleanly after N frames, as if the window had been closed\n"
@@ -63,5 +65,6 @@ std::string commandLineHelp() {
          "  --script-api print every script-visible class and function, then exit\n"
          "  --check-content  load every content script and resolve every file it names;\n"
          "               print one line per problem, exit non-zero if there is any\n"
+         "  --developer  the developer's keys and the editors' developer mode\n"
          "  --help       print these flags and exit\n";
 }

@@ -8,6 +8,7 @@
 //   --seed N     seed the random generator with N instead of the clock
 //   --check-content  load every content script, resolve every file it names,
 //                print one line per problem and exit non-zero if there is any
+//   --developer  the developer's keys and the editors' developer mode
 //   --help       print the flags and exit
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct LaunchOptions {
   bool fast = false;
   std::optional<std::uint64_t> seed;
   bool checkContent = false;
+  bool developer = false;
   bool help = false;
 };
 

@@ -48,7 +48,7 @@ TEST(PilotScriptApi, ProfileAndEntryShowEveryNameInOrder) {
                  "halogfx",  "gfxPath",     "color",       "armourMax", "barrierMax", "speedMax",
                  "juiceMax", "turnRate",    "abilityList", "gunList_1", "gunList_2",  "comptype",
                  "desc",     "needs_space", "shape",       "rgb",       "scheme",     "slot",
-                 "prefix",   "mapname"}},
+                 "prefix",   "mapname",     "draw",        "draw_halo", "draw_cost"}},
   };
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.className);

@@ -1,0 +1,7 @@
+#include "session/deploy_memory.h"
+
+DeployMemory deployMemory;
+
+void resetDeployMemory() {
+  deployMemory = DeployMemory{};
+}
