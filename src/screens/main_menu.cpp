@@ -10,6 +10,7 @@
 #include "pilot/pilot_roster.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
+#include "platform/image_font.h"
 #include "platform/input.h"
 #include "screens/menu_actions.h"
 #include "screens/menu_drawing.h"
@@ -48,6 +49,25 @@ int menuLeft() {
 }
 int menuTop() {
   return toIntSaturating(displaySettings.resolutionHeight / 2 - 10);
+}
+
+// A row label; a "[ WORD ]" label keeps its brackets a fixed width apart,
+// the word centred between them, so the column reads straight.
+void drawRowLabel(const std::string& label, float x, float y) {
+  const Ref<ImageFont>& font = gameFonts.font24;
+  bool framed = label.size() > 2 && label.front() == '[' && label.back() == ']';
+  if (!framed) {
+    drawFontText(font, label, x, y);
+    return;
+  }
+  std::string word = label.substr(1, label.size() - 2);
+  word.erase(0, word.find_first_not_of(' '));
+  word.erase(word.find_last_not_of(' ') + 1);
+  int close = fontTextWidth(font, "]");
+  float width = static_cast<float>(std::max(140, fontTextWidth(font, word) + 2 * close + 24));
+  drawFontText(font, "[", x, y);
+  drawFontTextCentred(font, word, x + width / 2, y);
+  drawFontText(font, "]", x + width - static_cast<float>(close), y);
 }
 
 }  // namespace
@@ -290,7 +310,7 @@ bool MainMenu::frame() {
     } else {
       setDrawColor(200, 200, 200);
     }
-    drawFontText(gameFonts.font24, rows[static_cast<std::size_t>(i)], static_cast<float>(menuX),
+    drawRowLabel(rows[static_cast<std::size_t>(i)], static_cast<float>(menuX),
                  static_cast<float>(top + rowPitch * i));
   }
   if (hovered >= 0) {
