@@ -27,6 +27,8 @@ namespace {
 constexpr int keyTab = 9, keySpace = 32, keyLeftShift = 160;
 constexpr int namewid = 300, namehet = 64, configwid = 128, confighet = 54;
 constexpr int statwid = 206, stathet = 190;
+// A stage's description panel is wider than a stats panel: it holds prose.
+constexpr int descwid = statwid + 100;
 const char* const defaultIcon = "mission_default.png";
 const char* const hardcoreDesc =
     "[    HARD  MODE    ]  Permadeath, additional enemies, more expensive repairs + equipment, "
@@ -253,13 +255,13 @@ void StageSelectScreen::drawDescription(const StageEntry& entry, int x, int y) {
   if (!entry.takeable) {
     rows.push_back("titl[   STAGE LOCKED   ]  ");
   } else {
-    WrappedText lines = wrapText(entry.desc, statwid - 8);
+    WrappedText lines = wrapText(entry.desc, descwid - 8);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       rows.push_back((i == 0 ? "titl" : "txtl") + lines[i]);
       if (lines[i].empty()) break;
     }
   }
-  drawInfoPanel(rows, x, y, statwid, stathet + 6);
+  drawInfoPanel(rows, x, y, descwid, stathet + 6);
 }
 
 void StageSelectScreen::draw() {
@@ -299,7 +301,7 @@ void StageSelectScreen::draw() {
 
   y += confighet;
   if (!entries.empty())
-    drawDescription(entries[static_cast<std::size_t>(selected)], w / 2 - statwid / 2, y);
+    drawDescription(entries[static_cast<std::size_t>(selected)], w / 2 - descwid / 2, y);
 
   backB->draw();
   prevB->draw();

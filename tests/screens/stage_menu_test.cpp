@@ -63,8 +63,8 @@ TEST_F(StageMenu, ALockedStageCannotBeTaken) {
   std::map<int, std::function<void()>> steps;
   tap(steps, 8, 32);
   click(steps, 10, 400, 600 - 60);
-  tap(steps, 20, 27);
-  shotFrame_ = 16;
+  tap(steps, 44, 27);
+  shotFrame_ = 40;  // the slide to the locked stage is over
   script(steps);
   int result = -1;
   while (result == -1) result = screen.frame();
