@@ -51,11 +51,11 @@ int menuTop() {
   return toIntSaturating(displaySettings.resolutionHeight / 2 - 10);
 }
 
-// A row label; a "[ WORD ]" label keeps its brackets a fixed width apart,
+// A row label; a padded "[ WORD ]" label keeps its brackets a fixed width apart,
 // the word centred between them, so the column reads straight.
 void drawRowLabel(const std::string& label, float x, float y) {
   const Ref<ImageFont>& font = gameFonts.font24;
-  bool framed = label.size() > 2 && label.front() == '[' && label.back() == ']';
+  bool framed = label.size() > 2 && label.front() == '[' && label.back() == ']' && label[1] == ' ';
   if (!framed) {
     drawFontText(font, label, x, y);
     return;
