@@ -1,7 +1,8 @@
 // Feeds arbitrary text to what the battle HUD reads from the player object
 // a host sends: the beacon text, the gun status text and the stage's terrain
-// list, then the shapes drawn from the values. Nothing may read outside a
+// list, then the shapes drawn from the values and the map view's layout. Nothing may read outside a
 // buffer, crash, loop without end or produce more marks than the limits.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,5 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   edgeArrowToward(values[0], values[1], 800, 600, 28);
   radarBlipFor(values[0], values[1], static_cast<int>(size % 5), static_cast<int>(size % 10), 75,
                1);
+  // The map view fits any arena size from the host into the screen.
+  MapViewLayout map = mapViewLayout(values[2], values[3], 1024, 768);
+  if (!std::isfinite(map.scale) || map.scale < 0 || map.width > 1024.5f || map.height > 768.5f ||
+      map.left < 0 || map.top < 0)
+    std::abort();
   return 0;
 }

@@ -766,6 +766,8 @@ const std::vector<HullEntry>& hullTable() {
   return table;
 }
 
+#include "enemy_art.h"
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -813,5 +815,6 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (!enemy_art::writeEnemyArt(data)) return 1;
   return 0;
 }

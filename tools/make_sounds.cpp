@@ -193,6 +193,8 @@ const std::vector<Effect>& effectTable() {
   return table;
 }
 
+#include "enemy_sounds.h"
+
 std::vector<std::int16_t> renderEffect(const Effect& effect) {
   std::size_t frames = static_cast<std::size_t>(effect.seconds * effectRate);
   std::vector<double> mix(frames, 0.0);
@@ -375,7 +377,10 @@ int main(int argc, char** argv) {
   std::string sfx = std::string(argv[1]) + "/sfx/";
   std::error_code ignored;
   std::filesystem::create_directories(sfx, ignored);
-  for (const Effect& effect : effectTable()) {
+  std::vector<Effect> effects = effectTable();
+  effects.insert(effects.end(), enemy_sounds::enemyEffects().begin(),
+                 enemy_sounds::enemyEffects().end());
+  for (const Effect& effect : effects) {
     if (!writeBytes(sfx + effect.file, wavBytes(renderEffect(effect), 1, effectRate))) {
       std::fprintf(stderr, "make_sounds: could not write %s%s\n", sfx.c_str(), effect.file);
       return 1;

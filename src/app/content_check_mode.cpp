@@ -9,11 +9,15 @@
 #include "ships/content_check_ai.h"
 #include "ships/content_check_ships.h"
 #include "ships/content_check_weapons.h"
+#include "stage/content_check_maps.h"
 
 void addAllContentChecks() {
   addComponentAndChassisChecks();
   addGunAndItemChecks();
-  addAiContentChecks();
+  addContentCheck({"AI behaviours", [] {
+                     checkAiContent();
+                     checkMapShips();
+                   }});
   addShipConfigurationChecks();
 }
 

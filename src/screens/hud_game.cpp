@@ -7,9 +7,11 @@
 #include "net/tg_net_object.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
+#include "platform/input.h"
 #include "screens/hud_messages.h"
 #include "screens/hud_text.h"
 #include "script/named_timers.h"
+#include "script/script_class.h"
 #include "shell/camera.h"
 #include "shell/cursor.h"
 #include "shell/data_directories.h"
@@ -18,6 +20,7 @@
 #include "shell/frame_timing.h"
 #include "shell/game_fonts.h"
 #include "shell/image_resources.h"
+#include "shell/key_bindings.h"
 #include "sim/effects.h"
 #include "sim/sprite.h"
 #include "stage/level.h"
@@ -76,6 +79,13 @@ void tileBackdrop(const Image& tile, float offsetX, float offsetY) {
       drawImage(tile, x + tile.handleX, y + tile.handleY);
 }
 
+// Whether a player has bound this key to one of the actions.
+bool keyBoundToAction(int key) {
+  for (int action = 0; action < actionCount; ++action)
+    if (keyBindings[action][0] == key) return true;
+  return false;
+}
+
 // Half the ship's drawn size (at least 8 px, for ships without an image).
 float shipHalfHeight(const Sprite& ship) {
   return std::max(8.0f, ship.het * ship.scale / 2);
@@ -85,6 +95,62 @@ float shipHalfWidth(const Sprite& ship) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field of the HUD's model, seen as a field of the HUD itself.
+template <class T>
+T HUD_game::*hudField(T HudGameModel::*field) {
+  return field;
+}
+
+}  // namespace
+
+VANTREL_SCRIPT_CLASS(HUD_game, HUD) {
+  script.field("backdrop_name", hudField(&HudGameModel::backdrop_name));
+  script.field("backdrop_gfx", &HUD_game::backdrop_gfx);
+  script.field("terrain", hudField(&HudGameModel::terrain));
+  script.field("minimalHUD", hudField(&HudGameModel::minimalHUD));
+  script.field("pointCount", hudField(&HudGameModel::pointCount));
+  script.field("pointNew", hudField(&HudGameModel::pointNew));
+  script.field("pointTween", hudField(&HudGameModel::pointTween));
+  script.field("faction", hudField(&HudGameModel::faction));
+  script.field("armour", hudField(&HudGameModel::armour));
+  script.field("armourMax", hudField(&HudGameModel::armourMax));
+  script.field("points", hudField(&HudGameModel::points));
+  script.field("barrier", hudField(&HudGameModel::barrier));
+  script.field("barrierMax", hudField(&HudGameModel::barrierMax));
+  script.field("overheat", hudField(&HudGameModel::overheat));
+  script.field("emp", hudField(&HudGameModel::emp));
+  script.field("armourTween", hudField(&HudGameModel::armourTween));
+  script.field("shieldTween", hudField(&HudGameModel::shieldTween));
+  script.field("mtween", hudField(&HudGameModel::mtween));
+  script.field("alpha", hudField(&HudGameModel::alpha));
+  script.field("fadeCurrent", hudField(&HudGameModel::fadeCurrent));
+  script.field("flashText", hudField(&HudGameModel::flashText));
+  script.field("intro_tween", hudField(&HudGameModel::intro_tween));
+  script.field("map_toggle", hudField(&HudGameModel::map_toggle));
+  script.field("beacons", hudField(&HudGameModel::beacons));
+  script.field("gunblips", hudField(&HudGameModel::gunblips));
+  script.field("drawinfo", hudField(&HudGameModel::drawinfo));
+  script.field("bossFriendly", hudField(&HudGameModel::bossFriendly));
+  script.field("bossName", hudField(&HudGameModel::bossName));
+  script.field("bossHP", hudField(&HudGameModel::bossHP));
+  script.field("bossTween", hudField(&HudGameModel::bossTween));
+  script.field("shieldbar_gfx", &HUD_game::shieldbar_gfx);
+  script.field("radar_gfx", &HUD_game::radar_gfx);
+  script.field("radararc_gfx", &HUD_game::radararc_gfx);
+  script.field("beacon_gfx", &HUD_game::beacon_gfx);
+  script.field("pointcounter_gfx", &HUD_game::pointcounter_gfx);
+  script.field("bosscap_gfx", &HUD_game::bosscap_gfx);
+  script.method("initBackdrop", &HUD_game::initBackdrop);
+  script.method("getTerrain", &HUD_game::getTerrain);
+  script.method("syncToNetObject", &HUD_game::syncToNetObjectHandle);
+  script.method("draw_postproduction", &HUD_game::draw_postproduction);
+  script.method("draw_backdrop", &HUD_game::draw_backdrop);
+  script.method("draw_cursor", &HUD_game::draw_cursor);
+  script.method("draw_beacons", &HUD_game::draw_beacons);
+}
 
 HUD_game::HUD_game() = default;
 HUD_game::~HUD_game() = default;
@@ -126,6 +192,10 @@ void HUD_game::syncToNetObject(const TGNetObject& obj) {
   readPlayerObject(obj);
 }
 
+void HUD_game::syncToNetObjectHandle(TGNetObject* obj) {
+  if (obj) syncToNetObject(*obj);
+}
+
 void HUD_game::showFlashText(const std::string& text) {
   flashText = text;
   namedTimerReset(timerList, "flashText", -1);
@@ -139,6 +209,11 @@ void HUD_game::update(int frame) {
   stepCounters(timerList, static_cast<float>(simFrameScale()));
   // The stage messages are revealed and expire with the HUD's frames.
   stepBattleMessages(static_cast<float>(simFrameMs()));
+  // The map view.
+  if (keyHit(hudMapKey) > 0 && !keyBoundToAction(hudMapKey)) {
+    map_toggle = map_toggle ? 0 : 1;
+    vars->set("maptoggle", map_toggle);
+  }
 }
 
 bool HUD_game::shipShown() const {
@@ -164,12 +239,16 @@ void HUD_game::draw() {
   // 2.-5. The ship's own gauges and warnings.
   if (armour > 0 && drawinfo == 1) drawArmourGauge(sx, sy);
   drawWarnings(sx, sy);
-  // 6. The aim cursor.
-  draw_cursor();
+  // 6. The aim cursor (over the map view when that is open).
+  if (!map_toggle) draw_cursor();
   // 7.-9. The counter, the radar, the boss bar.
   drawPointCounter();
   drawRadar();
   if (bossHP > 0) drawBossBar();
+  if (map_toggle) {
+    drawMapView();
+    draw_cursor();
+  }
   // 10. Edge arrows, the stage messages, the flash text.
   draw_beacons(1);
   drawBattleMessages();

@@ -27,7 +27,8 @@ class HUD_game : public HUD, public HudGameModel {
   // Loads the interface images; "maptoggle" 0; the timers "flashText"
   // (4500 ms) and "pointDisplay" (1800 ms), both non-looping.
   void init() override;
-  // One frame of the timers, the point counter and the flashes.
+  // One frame of the timers, the point counter and the flashes; the map
+  // key (Tab, when no action is bound to it) opens and closes the map view.
   void update(int frame) override;
   // The overlay; nothing unless the player's ship is shown.
   void draw() override;
@@ -45,6 +46,9 @@ class HUD_game : public HUD, public HudGameModel {
   virtual void draw_cursor();
   // Beacons: on-screen markers (onscreenMarks 0) or edge arrows (1).
   virtual void draw_beacons(int onscreenMarks);
+
+  // syncToNetObject for scripts, which hand a player object or nil.
+  void syncToNetObjectHandle(TGNetObject* obj);
 
   // Shows a centred banner text for the "flashText" time.
   void showFlashText(const std::string& text);
@@ -72,4 +76,7 @@ class HUD_game : public HUD, public HudGameModel {
   void drawRadar();
   void drawBossBar();
   void drawFlashText();
+  // The whole arena while map_toggle is 1: terrain, beacons, radar
+  // contacts, the player and the part of the arena on screen.
+  void drawMapView();
 };

@@ -87,8 +87,7 @@ bool wholePartChanged(float before, float after) {
 
 }  // namespace
 
-HudGameModel::HudGameModel()
-    : terrain(static_cast<std::size_t>(hudTerrainGridSize * hudTerrainGridSize)) {}
+HudGameModel::HudGameModel() = default;
 
 void HudGameModel::readPlayerObject(const TGNetObject& player) {
   namespace slot = player_slots;
@@ -176,7 +175,7 @@ int HudGameModel::readTerrainList(std::string_view list) {
     if (!col || !row || *col < 0 || *row < 0 || *col >= hudTerrainGridSize ||
         *row >= hudTerrainGridSize || *col != std::floor(*col) || *row != std::floor(*row))
       continue;
-    terrain[static_cast<std::size_t>(*col) * hudTerrainGridSize + static_cast<std::size_t>(*row)] =
+    terrain[static_cast<std::size_t>(*col)][static_cast<std::size_t>(*row)] =
         std::string(entry.substr(0, colon));
     ++stored;
   }
@@ -186,8 +185,7 @@ int HudGameModel::readTerrainList(std::string_view list) {
 const std::string& HudGameModel::terrainAt(int col, int row) const {
   static const std::string none;
   if (col < 0 || row < 0 || col >= hudTerrainGridSize || row >= hudTerrainGridSize) return none;
-  return terrain[static_cast<std::size_t>(col) * hudTerrainGridSize +
-                 static_cast<std::size_t>(row)];
+  return terrain[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
 }
 
 std::vector<HudBeacon> parseBeacons(std::string_view text) {
@@ -308,4 +306,25 @@ RadarBlip radarBlipFor(float dx, float dy, int kind, int paintScheme, float radi
     blip.colour = {120, 120, 120};
   }
   return blip;
+}
+
+MapViewLayout mapViewLayout(float halfWidth, float halfHeight, float screenWidth,
+                            float screenHeight) {
+  constexpr float wholeGrid = hudTerrainGridSize * 256.0f / 2;
+  constexpr float largest = 1.0e6f;
+  // Below a pixel (a denormal from a host, say) the scale would overflow.
+  auto usable = [&](float half) {
+    return std::isfinite(half) && half >= 1 ? std::min(half, largest) : wholeGrid;
+  };
+  MapViewLayout layout;
+  layout.halfWidth = usable(halfWidth);
+  layout.halfHeight = usable(halfHeight);
+  float roomWidth = std::max(0.0f, std::isfinite(screenWidth) ? screenWidth : 0) * 0.7f;
+  float roomHeight = std::max(0.0f, std::isfinite(screenHeight) ? screenHeight : 0) * 0.7f;
+  layout.scale = std::min(roomWidth / (2 * layout.halfWidth), roomHeight / (2 * layout.halfHeight));
+  layout.width = 2 * layout.halfWidth * layout.scale;
+  layout.height = 2 * layout.halfHeight * layout.scale;
+  layout.left = std::round((std::max(0.0f, screenWidth) - layout.width) / 2);
+  layout.top = std::round((std::max(0.0f, screenHeight) - layout.height) / 2);
+  return layout;
 }

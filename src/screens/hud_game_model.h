@@ -51,7 +51,9 @@ class HudGameModel {
   const std::string& terrainAt(int col, int row) const;
 
   std::array<std::string, 2> backdrop_name;
-  std::vector<std::string> terrain;  // hudTerrainGridSize squared, column-major
+  // terrain[column][row]; the map cell (column, row) covers world pixels
+  // from ((column - 50) x 256, (row - 50) x 256).
+  std::array<std::array<std::string, hudTerrainGridSize>, hudTerrainGridSize> terrain;
   int minimalHUD = 0;
   float pointCount = 0;
   float pointNew = 0;
@@ -152,3 +154,25 @@ struct RadarBlip {
 RadarBlip radarBlipFor(float dx, float dy, int kind, int paintScheme, float radius, int blinkOn);
 // The range of the radar in world pixels.
 constexpr float hudRadarRange = 1800;
+
+// The map view: the whole arena (world -halfWidth..halfWidth by
+// -halfHeight..halfHeight) fitted into the middle of the screen with its
+// shape kept, in at most 70 % of each side.
+struct MapViewLayout {
+  float left = 0, top = 0, width = 0, height = 0;
+  float scale = 0;  // screen pixels per world pixel
+  float halfWidth = 0, halfHeight = 0;
+  float screenX(float worldX) const { return left + (worldX + halfWidth) * scale; }
+  float screenY(float worldY) const { return top + (worldY + halfHeight) * scale; }
+  bool contains(float worldX, float worldY) const {
+    return worldX >= -halfWidth && worldX <= halfWidth && worldY >= -halfHeight &&
+           worldY <= halfHeight;
+  }
+};
+// An arena size below one pixel or not a number (no stage size yet) shows
+// the whole terrain grid; a huge one is capped.
+MapViewLayout mapViewLayout(float halfWidth, float halfHeight, float screenWidth,
+                            float screenHeight);
+// The key that opens and closes the map view (Tab), unless a player has
+// bound it to an action.
+constexpr int hudMapKey = 9;

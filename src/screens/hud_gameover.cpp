@@ -11,6 +11,7 @@
 #include "screens/hud_messages.h"
 #include "screens/hud_text.h"
 #include "script/named_timers.h"
+#include "script/script_class.h"
 #include "session/battle_menu_hooks.h"
 #include "shell/cursor.h"
 #include "shell/data_directories.h"
@@ -61,6 +62,31 @@ int currentPilotBank() {
     return 0;
   }
   return battleMenuHooks().pilotBank();
+}
+
+VANTREL_SCRIPT_CLASS(HUD_gameover, HUD) {
+  script.field("initialized", &HUD_gameover::initialized);
+  script.field("mode", &HUD_gameover::mode);
+  script.field("alpha", &HUD_gameover::alpha);
+  script.field("pship", &HUD_gameover::pship);
+  script.field("mapname", &HUD_gameover::mapname);
+  script.field("savedShip", &HUD_gameover::savedShip);
+  script.field("saved", &HUD_gameover::saved);
+  script.field("getpoints", &HUD_gameover::getpoints);
+  script.field("profilepoints", &HUD_gameover::profilepoints);
+  script.field("shippoints", &HUD_gameover::shippoints);
+  script.field("displaypoints", &HUD_gameover::displaypoints);
+  script.field("restartCost", &HUD_gameover::restartCost);
+  script.field("restartAvailable", &HUD_gameover::restartAvailable);
+  script.field("saveshipB", &HUD_gameover::saveshipB);
+  script.field("exitB", &HUD_gameover::exitB);
+  script.field("restartB", &HUD_gameover::restartB);
+  script.field("continueB", &HUD_gameover::continueB);
+  script.field("resetB", &HUD_gameover::resetB);
+  script.field("point_gfx", &HUD_gameover::point_gfx);
+  script.field("medpoint_gfx", &HUD_gameover::medpoint_gfx);
+  script.field("bigpoint_gfx", &HUD_gameover::bigpoint_gfx);
+  script.method("updateExitButtons", &HUD_gameover::updateExitButtons);
 }
 
 HUD_gameover::HUD_gameover() = default;

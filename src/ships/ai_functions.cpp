@@ -93,27 +93,29 @@ int AIfunctions::setProximityAvoid(Ship* ship, int radius) {
   Control* control = steerable(ship);
   if (!control) return 0;
   // 1-2. The ships nearby push away, harder the closer they are. A ship that
-  // covers several cells pushes once.
-  static std::vector<const Entity*> seen;
-  seen.clear();
-  auto consider = [&](Entity& entity) {
-    Ship* other = asShip(entity);
-    if (!other || std::find(seen.begin(), seen.end(), other) != seen.end()) return;
-    seen.push_back(other);
-    if (avoidanceIgnores(*ship, *control, *other)) return;
+  // covers several cells pushes once: the neighbours are gathered, then each
+  // distinct one pushes (the pushes are whole numbers, so their order does
+  // not change the sum).
+  static std::vector<Ship*> near;
+  near.clear();
+  if (aiHooks().nearShips) {
+    aiHooks().nearShips(*ship, near);
+  } else {
+    simWorld().shipList.forEach([&](Entity& entity) {
+      if (Ship* other = asShip(entity)) near.push_back(other);
+    });
+  }
+  std::sort(near.begin(), near.end());
+  near.erase(std::unique(near.begin(), near.end()), near.end());
+  for (Ship* other : near) {
     int d = truncated(approxDistance(truncated(ship->x - other->x), truncated(ship->y - other->y)));
-    if (d >= radius) return;
+    if (d >= radius || avoidanceIgnores(*ship, *control, *other)) continue;
     int u = (radius - d) / 15;
     u *= u;
     double a =
         atan2Deg(ship->y - static_cast<double>(other->y), ship->x - static_cast<double>(other->x));
     control->gox = truncated(control->gox + std::trunc(cosDeg(a) * u));
     control->goy = truncated(control->goy + std::trunc(sinDeg(a) * u));
-  };
-  if (aiHooks().forEachNearShip) {
-    aiHooks().forEachNearShip(*ship, consider);
-  } else {
-    simWorld().shipList.forEach(consider);
   }
   // 3. The arena edges push back toward the middle.
   int width = 0, height = 0;

@@ -60,17 +60,43 @@ std::string bufferSignature(float value) {
 
 // The group an allied target flies with: the drone, the target and every ally
 // within 600 px of it, closest first.
+// The members are the ones repeated allied searches (`findTarget`, 600 px,
+// cloaked included, each find excluded from the next) would give, in that
+// order, worked out from one walk of the ship list.
 void gatherGroup(Ship& ship, Control& control, Gertrude& target) {
   control.targetList.clear();
   if (ship.placeholder) control.targetList.addLast(ship.placeholder);
   control.targetList.addLast(Ref<Gertrude>(&target));
-  RefList<Object> exclude;
-  exclude.addLast(Ref<Object>(&ship));
-  exclude.addLast(Ref<Object>(&target));
-  while (Ref<Gertrude> found = findTarget(toIntSaturating(target.x), toIntSaturating(target.y),
-                                          ship.faction, 1, 600, exclude, 1)) {
-    exclude.addLast(Ref<Object>(found.get()));
-    control.targetList.addLast(found);
+  struct Candidate {
+    Ship* ship;
+    double distance;
+    bool cloaked;
+    bool taken;
+  };
+  static std::vector<Candidate> candidates;
+  candidates.clear();
+  const int atX = toIntSaturating(target.x), atY = toIntSaturating(target.y);
+  simWorld().shipList.forEach([&](Entity& entity) {
+    Ship* other = asShip(entity);
+    if (!other || other == &ship || other->dead || !other->placeholder ||
+        other->placeholder.get() == &target)
+      return;
+    double d = std::trunc(
+        approxDistance(other->x - static_cast<double>(atX), other->y - static_cast<double>(atY)));
+    if (!(d <= 600) || shipFactionRelation(ship.faction, other->faction) != 1) return;
+    if (other->controller && other->controller->vars && other->controller->vars->get("inert") != 0)
+      return;
+    candidates.push_back({other, d, other->placeholder->cloaked != 0, false});
+  });
+  // The search's rule: the closest, the earlier one on a tie, and a cloaked
+  // pick gives way to any later one.
+  for (;;) {
+    Candidate* best = nullptr;
+    for (Candidate& c : candidates)
+      if (!c.taken && (!best || c.distance < best->distance || best->cloaked)) best = &c;
+    if (!best) break;
+    best->taken = true;
+    control.targetList.addLast(best->ship->placeholder);
   }
 }
 
@@ -180,6 +206,8 @@ void nodeCensus(BehaviorFrame& frame, bool blinking) {
   const int n = static_cast<int>(nodes.size());
   const int k = rankOf(ship);
   const int lastCount = toIntSaturating(vars.get("nodenum_old"));
+  std::vector<const Gertrude*> blinkingNodes;
+  if (blinking && ship.placeholder) blinkingNodes.push_back(ship.placeholder.get());
   for (Ship* other : nodes) {
     if (other == &ship || !other->placeholder) continue;
     const int sum = k + rankOf(*other);
@@ -187,9 +215,24 @@ void nodeCensus(BehaviorFrame& frame, bool blinking) {
     if (linked) control.targetList.addLast(other->placeholder);
     // The network blinks together.
     if (blinking && other->controller &&
-        namedTimerFraction(other->controller->timerList, "blink_interval") < 0.8f)
+        namedTimerFraction(other->controller->timerList, "blink_interval") < 0.8f) {
       namedTimerSetTime(other->controller->timerList, "blink_interval", 100);
+      blinkingNodes.push_back(other->placeholder.get());
+    }
   }
+  // The beams that link to a node about to jump start cold at its new place.
+  if (!blinkingNodes.empty())
+    for (Ship* node : nodes) {
+      if (!node->controller) continue;
+      bool aimsAtBlinker = false;
+      node->controller->targetList.forEach([&](Gertrude& linked) {
+        for (const Gertrude* blinker : blinkingNodes) aimsAtBlinker |= blinker == &linked;
+      });
+      if (!aimsAtBlinker) continue;
+      node->gunGroup[0].forEach([](Gun& gun) {
+        if (auto* beam = dynamic_cast<GunBeam*>(&gun)) beam->heat = 0;
+      });
+    }
   if (k > 5) {
     ship.noItemDrop();
     ship.armour = 0;

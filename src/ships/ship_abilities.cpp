@@ -137,17 +137,22 @@ Ref<Gertrude> findTarget(int x, int y, int faction, int relation, int range,
   double bestDistance = 0;
   bool bestCloaked = false;
   for (auto* node = simWorld().shipList.firstLink(); node; node = node->next) {
-    Ship* ship = asShip(*node->value);
+    Entity& entity = *node->value;
+    if (entity.kind() != EntityKind::ship) continue;
+    // The cheap tests first: out of range, or no closer than the best so far
+    // (which only a cloaked best lets through), says no before the lookups.
+    double d = std::trunc(
+        approxDistance(entity.x - static_cast<double>(x), entity.y - static_cast<double>(y)));
+    if (!(d <= range)) continue;
+    if (best && !bestCloaked && d >= bestDistance) continue;
+    Ship* ship = asShip(entity);
     if (!ship || ship->dead || !ship->placeholder) continue;
-    if (ship->controller && ship->controller->vars && ship->controller->vars->get("inert") != 0)
-      continue;
     bool cloaked = ship->placeholder->cloaked != 0;
     if (cloaked && !includeCloaked) continue;
-    if (exclude.contains(ship) || exclude.contains(ship->placeholder.get())) continue;
     if (relation != 2 && shipFactionRelation(faction, ship->faction) != relation) continue;
-    double d = std::trunc(
-        approxDistance(ship->x - static_cast<double>(x), ship->y - static_cast<double>(y)));
-    if (!(d <= range)) continue;
+    if (ship->controller && ship->controller->vars && ship->controller->vars->get("inert") != 0)
+      continue;
+    if (exclude.contains(ship) || exclude.contains(ship->placeholder.get())) continue;
     if (!best || d < bestDistance || bestCloaked) {
       best = ship;
       bestDistance = d;

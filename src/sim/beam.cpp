@@ -137,17 +137,21 @@ std::optional<Ref<BeamGraphic>> beamGraphicFromRecord(const TGNetObject& record)
 }
 
 void BeamGraphic::draw() {
-  Camera* camera = currentCamera().get();
-  if (!camera) return;
+  if (const Camera* camera = currentCamera().get()) draw(*camera);
+}
+
+void BeamGraphic::draw(const Camera& cameraShown) {
+  const Camera* camera = &cameraShown;
+  const CameraView view = currentCameraView();
   // Drawn only when an end, or a point sampled along the beam, is on screen.
-  bool visible = camera->onscreen(static_cast<float>(x1), static_cast<float>(y1), 16, 1) ||
-                 camera->onscreen(static_cast<float>(x2), static_cast<float>(y2), 16, 1);
+  bool visible = camera->onscreen(static_cast<float>(x1), static_cast<float>(y1), 16, 1, view) ||
+                 camera->onscreen(static_cast<float>(x2), static_cast<float>(y2), 16, 1, view);
   double length = approxDistance(x2 - x1, y2 - y1);
   int samples = std::clamp(static_cast<int>(length / 128), 0, 200);
   for (int i = 1; i < samples && !visible; ++i) {
     double t = static_cast<double>(i) / samples;
     visible = camera->onscreen(static_cast<float>(x1 + (x2 - x1) * t),
-                               static_cast<float>(y1 + (y2 - y1) * t), 16, 1) != 0;
+                               static_cast<float>(y1 + (y2 - y1) * t), 16, 1, view) != 0;
   }
   if (!visible) return;
 
@@ -184,5 +188,5 @@ VANTREL_SCRIPT_CLASS(BeamGraphic, Object) {
   script.field("x2", &BeamGraphic::x2);
   script.field("y2", &BeamGraphic::y2);
   script.field("style", &BeamGraphic::style);
-  script.method("draw", &BeamGraphic::draw);
+  script.method("draw", static_cast<void (BeamGraphic::*)()>(&BeamGraphic::draw));
 }

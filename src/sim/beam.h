@@ -13,6 +13,8 @@
 #include "base/ref_list.h"
 #include "net/tg_net_object.h"
 
+class Camera;
+
 // The slots of a beam record.
 namespace beam_slot {
 inline constexpr int kind = 0, active = 1, x1 = 2, y1 = 3, x2 = 4, y2 = 5, damage = 6, range = 7,
@@ -57,6 +59,8 @@ class BeamGraphic : public Object {
  public:
   // Draws the segment (shifted by the camera) in its style, when any part of it is on screen.
   void draw();
+  // The same under a given camera.
+  void draw(const Camera& camera);
 
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   float style = 0;

@@ -54,11 +54,15 @@ void installAiStageHooks() {
       height = stage->height;
     }
   };
-  ai.forEachNearShip = [](Ship& ship, const std::function<void(Entity&)>& visit) {
+  ai.nearShips = [](Ship& ship, std::vector<Ship*>& out) {
+    auto take = [&out](Entity& entity) {
+      if (entity.kind() != EntityKind::ship) return;  // shots share the cells
+      if (Ship* other = asShip(entity)) out.push_back(other);
+    };
     const Ref<Level>& stage = currentStage();
     if (!stage || !stage->grid().exists()) {
       // No grid (no battle running): every ship.
-      simWorld().shipList.forEach(visit);
+      simWorld().shipList.forEach(take);
       return;
     }
     CollisionGrid& grid = stage->grid();
@@ -67,7 +71,7 @@ void installAiStageHooks() {
     for (int c = column - 1; c <= column + 1; ++c)
       for (int r = row - 1; r <= row + 1; ++r) {
         if (!grid.cellExists(c, r)) continue;
-        for (const Ref<Entity>& entity : grid.cell(c, r)) visit(*entity);
+        for (const Ref<Entity>& entity : grid.cell(c, r)) take(*entity);
       }
   };
   ai.createText = [](const std::string& text, int x, int y, int time) {

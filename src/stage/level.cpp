@@ -49,6 +49,8 @@ std::optional<std::string> missionScriptPath(const std::string& mission, const s
 }  // namespace
 
 VANTREL_SCRIPT_CLASS(Level, Object) {
+  // Registered here so that every program that has a stage links the beams in.
+  script.method("makeBeam", &Level::makeBeam);
   script.field("name", &Level::name);
   script.field("missionName", &Level::missionName);
   script.field("stageSource", &Level::stageSource);

@@ -196,7 +196,3 @@ int Level::makeBeam(TGNetObject* beam, Gertrude* owner, int x1, int y1, int x2, 
   beam->SetInt(beam_slot::y2, p.y);
   return stopped;
 }
-
-VANTREL_SCRIPT_CLASS(Level, Object) {
-  script.method("makeBeam", &Level::makeBeam);
-}

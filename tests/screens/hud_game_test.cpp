@@ -8,10 +8,15 @@
 
 #include "hud_screen_support.h"
 #include "hud_test_support.h"
+#include "platform/input.h"
+#include "platform/system_events.h"
 #include "screens/hud_game.h"
 #include "shell/camera.h"
+#include "shell/key_bindings.h"
+#include "sim/beam.h"
 #include "sim/effects.h"
 #include "sim/sprite.h"
+#include "sim/world_drawing.h"
 #include "stage/level.h"
 #include "ui/messages.h"
 
@@ -40,6 +45,8 @@ class BattleHud : public HudBattleScreen {
     hud->localShip = ship;
   }
   void TearDown() override {
+    resetBindingsToDefaults();
+    enemies.clear();
     resetEffects();
     clearMessageLists();
     pointMultiplier() = 0;
@@ -83,6 +90,72 @@ class BattleHud : public HudBattleScreen {
     hud->draw_postproduction();
     hud->update(theCursor().click);
   }
+
+  // The same frame with the world drawn as the client frame draws it: the
+  // ship is a real mirror on layer 4, the beacons go under layer 3.
+  void clientFrameWithWorld(const std::vector<Ref<BeamGraphic>>& beams) {
+    nominalTimerFrame();
+    hud->syncToNetObject(maker.object());
+    followShip();
+    hud->draw_backdrop();
+    drawWorldLayers(effects(), *currentCamera(), beams, [&](int layer) {
+      if (layer == 3) hud->draw_beacons(0);
+    });
+    hud->draw();
+    hud->draw_postproduction();
+    hud->update(theCursor().click);
+  }
+  // A battle around the ship: the player's hull, two enemies (one just
+  // hit), shots, an engine trail of smoke, sparks, a glow.
+  void populateWorld() {
+    resetWorldDrawingImages();
+    ship->gfxPath = dataDirectories.shipGfxDir + "hornet.png";
+    ship->layer = 4;
+    ship->RGB = {255, 255, 255};
+    ship->init();
+    ship->frameoffset = 0;
+    auto enemy = [&](const char* file, float x, float y, float rot, float hit) {
+      Ref<Sprite> e = makeRef<Sprite>();
+      e->gfxPath = dataDirectories.shipGfxDir + file;
+      e->layer = 4;
+      e->RGB = {255, 255, 255};
+      e->x = x;
+      e->y = y;
+      e->rot = rot;
+      e->hitTween = hit;
+      e->minimap = 2;
+      e->color = 3;
+      e->init();
+      return e;
+    };
+    enemies = {enemy("destrier.png", 520, 60, 160, 0), enemy("corsair.png", 90, 330, -20, 0.8f)};
+    ParticleLayers& particles = effects().particles;
+    auto particle = [&](const char* file, const char* blend, float x, float y, float scale,
+                        float rot, int layer, std::array<std::uint8_t, 3> rgb, float alpha) {
+      Particle p;
+      p.image = particles.intern(dataDirectories.effectGfxDir + file);
+      p.blend = particles.intern(blend);
+      p.x = x;
+      p.y = y;
+      p.scale = scale;
+      p.rot = rot;
+      p.alpha = alpha;
+      p.RGB[0] = rgb[0];
+      p.RGB[1] = rgb[1];
+      p.RGB[2] = rgb[2];
+      particles.add(layer, p);
+    };
+    for (int i = 0; i < 8; ++i)  // the trail, thinning out behind the ship
+      particle("glow_soft.png", "light", 300 - 14.0f * i, 200 + 8.0f * i, 0.5f - 0.04f * i, 0, 3,
+               {255, 140, 60}, 0.8f - 0.08f * i);
+    for (int i = 0; i < 4; ++i)  // shots toward the first enemy
+      particle("shot_laser.png", "light", 360 + 40.0f * i, 160 - 30.0f * i, 1, -37, 5,
+               {255, 255, 255}, 1);
+    for (int i = 0; i < 10; ++i)  // sparks off the hit enemy
+      particle("spark.png", "light", 90 + 9.0f * (i % 5) - 18, 330 + 7.0f * (i / 5) - 7,
+               0.6f + 0.1f * (i % 3), 20.0f * i, 5, {255, 230, 180}, 0.9f);
+  }
+  std::vector<Ref<Sprite>> enemies;
 
   // Mid-battle: damaged, shield half full, new points arriving, a boss, a
   // waypoint on screen and tracked ships off it, radar contacts, a line of
@@ -207,6 +280,63 @@ TEST_F(BattleHud, MidBattleAt1920x1080) {
   maker.write(v);
   for (int frame = 0; frame < 60; ++frame) clientFrame();
   expectMatchesReference("hud_battle_1920x1080");
+}
+
+TEST_F(BattleHud, MidBattleWithTheWorldAt1024x768) {
+  useResolution(1024, 768);
+  populateRadar();
+  populateWorld();
+  theCursor().x = 660;
+  theCursor().y = 250;
+  pointMultiplier() = 1.4f;
+  showDialogue("Two of them. Break the destrier's shield first.", "", 1);
+  HudBattleValues v = midBattle();
+  maker.write(v);
+  auto beam = makeRef<BeamGraphic>();
+  beam->x1 = 520;
+  beam->y1 = 60;
+  beam->x2 = 330;
+  beam->y2 = 185;
+  beam->style = 0;  // the plain look: its widths and alpha do not flicker
+  for (int frame = 0; frame < 40; ++frame) clientFrameWithWorld({});
+  clientFrameWithWorld({beam});
+  expectMatchesReference("hud_battle_world_1024x768");
+}
+
+TEST_F(BattleHud, TabOpensAndClosesTheMap) {
+  auto tab = [&] {
+    postKeyEvent(hudMapKey, true);
+    postKeyEvent(hudMapKey, false);
+    pollInput();
+    hud->update(0);
+  };
+  tab();
+  EXPECT_EQ(hud->map_toggle, 1);
+  EXPECT_EQ(hud->vars->get("maptoggle"), 1);
+  tab();
+  EXPECT_EQ(hud->map_toggle, 0);
+  // A player who bound Tab to an action keeps it for that action.
+  keyBindings[3][0] = hudMapKey;
+  tab();
+  EXPECT_EQ(hud->map_toggle, 0);
+}
+
+TEST_F(BattleHud, MapViewAt1024x768) {
+  useResolution(1024, 768);
+  currentCamera()->stagewid = 3072;
+  currentCamera()->stagehet = 2048;
+  hud->getTerrain(
+      "|rock:50,50|rock:51,50|ice:49,51|rock:44,46|rock:45,46|rock:45,47|ice:56,53"
+      "|ice:57,53|ice:57,54|respawn:52,48|rock:40,54|rock:41,54");
+  populateRadar();
+  populateWorld();
+  theCursor().x = 700;
+  theCursor().y = 300;
+  HudBattleValues v = midBattle();
+  maker.write(v);
+  hud->map_toggle = 1;
+  for (int frame = 0; frame < 3; ++frame) clientFrameWithWorld({});
+  expectMatchesReference("hud_map_1024x768");
 }
 
 TEST_F(BattleHud, MinimalHudDrawsOnlyTheCursor) {

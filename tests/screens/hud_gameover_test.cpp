@@ -196,3 +196,17 @@ TEST_F(GameOver, EndOfRunOffersNext) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameOver, DeathScreenAt1920x1080) {
+  useResolution(1920, 1080);
+  screen->init();
+  framesUntil([&] { return screen->countingDone(); });
+  frame();
+  clearBackBuffer();
+  screen->draw();
+  expectMatchesReference("gameover_1920x1080");
+}
+
+}  // namespace

@@ -293,6 +293,32 @@ TEST(HudModel, EdgeArrowsSitInsideTheScreen) {
   EXPECT_NEAR(up.angle, -90, 0.01);
 }
 
+TEST(HudModel, MapViewFitsTheArenaKeepingItsShape) {
+  // A wide arena on a 4:3 screen: the width decides, the map is centred.
+  MapViewLayout wide = mapViewLayout(2000, 1000, 1024, 768);
+  EXPECT_NEAR(wide.width, 0.7f * 1024, 0.01);
+  EXPECT_NEAR(wide.height, wide.width / 2, 0.01);
+  EXPECT_FLOAT_EQ(wide.screenX(-2000), wide.left);
+  EXPECT_NEAR(wide.screenX(2000), wide.left + wide.width, 0.01);
+  EXPECT_NEAR(wide.screenY(0), 768 / 2.0f, 1);
+  EXPECT_NEAR(wide.left + wide.width / 2, 512, 1);
+  // A tall one: the height decides.
+  MapViewLayout tall = mapViewLayout(500, 3000, 1920, 1080);
+  EXPECT_NEAR(tall.height, 0.7f * 1080, 0.01);
+  EXPECT_NEAR(tall.width, tall.height / 6, 0.01);
+  EXPECT_TRUE(tall.contains(-500, 3000));
+  EXPECT_FALSE(tall.contains(501, 0));
+  // No stage size yet, or a hostile one: the whole terrain grid, or a cap.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (float bad : {0.0f, -5.0f, 1.0e-43f, nan, std::numeric_limits<float>::infinity()}) {
+    MapViewLayout fallback = mapViewLayout(bad, bad, 800, 600);
+    EXPECT_FLOAT_EQ(fallback.halfWidth, 12800) << bad;
+    EXPECT_GT(fallback.scale, 0) << bad;
+  }
+  EXPECT_FLOAT_EQ(mapViewLayout(1e30f, 100, 800, 600).halfWidth, 1.0e6f);
+  EXPECT_FLOAT_EQ(mapViewLayout(100, 100, nan, 600).scale, 0);
+}
+
 }  // namespace
 
 namespace {

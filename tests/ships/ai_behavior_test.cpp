@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "net/net_session_state.h"
 #include "script/named_timers.h"
 #include "ship_content.h"
 #include "ships/ai_functions.h"
+#include "ships/gun.h"
 #include "ships/run_behavior.h"
 #include "ships/ship.h"
 #include "sim/world_lists.h"
@@ -174,6 +176,32 @@ TEST_F(AiBehavior, MissilesWithoutTargetOrFuseDetonateAtOnce) {
     runBehavior(*missile);
     EXPECT_EQ(missile->armour <= 0, c.detonates) << c.what;
   }
+}
+
+TEST_F(AiBehavior, ABlinkingNodeCoolsTheBeamsLinkedToIt) {
+  gunScript("linkbeam", "gun.fireDelay = 0 gun.shotrange = 100 gun.shotdamage = 1 gun.fixed = 3");
+  componentScript("linkbeam", "c.setShape(0) c.addWeapon('linkbeam', 'beam')");
+  loadContent();
+  openHost();
+  auto node = [&](float x) {
+    Ref<Ship> ship = makeTestShip("Dart", {{"linkbeam", 0, 0}}, "node", 2);
+    ship->x = ship->placeholder->x = x;
+    auto* beam = dynamic_cast<GunBeam*>(ship->gunGroup[0].first().get());
+    EXPECT_TRUE(beam);
+    if (beam) beam->heat = 1;
+    return ship;
+  };
+  Ref<Ship> blinker = node(0), linked = node(1000), loner = node(-1000);
+  linked->controller->targetList.addLast(blinker->placeholder);
+  // The blinker's clock runs out this frame: it blinks and counts its network.
+  namedTimerAdd(blinker->controller->timerList, "blink_interval", 1, 0);
+  runBehavior(*blinker);
+  auto heatOf = [](Ship& ship) { return static_cast<GunBeam&>(*ship.gunGroup[0].first()).heat; };
+  EXPECT_EQ(blinker->controller->targetList.size(), 2u) << "it links to both others";
+  EXPECT_EQ(heatOf(*blinker), 0) << "its own beams aim at nodes that blink with it";
+  EXPECT_EQ(heatOf(*linked), 0) << "a beam aimed at the blinker";
+  EXPECT_EQ(heatOf(*loner), 1) << "no beam of its own aims at a blinking node";
+  netSessionState().netHost = nullptr;
 }
 
 }  // namespace

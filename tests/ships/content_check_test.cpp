@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/content_check.h"
+#include "ships/content_check_ai.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(ContentCheck, TheShippedContentPasses) {
   EXPECT_EQ(run.output.find("content problem:"), std::string::npos) << run.output;
 }
 
-TEST(ContentCheck, AMissingGunScriptAndABadShapeFail) {
+TEST(ContentCheck, AMissingGunScriptABadShapeAndAnUnknownBehaviourFail) {
   CheckRun run = runCheck(VANTREL_FIXTURES_DIR "/broken_content");
   EXPECT_EQ(run.exitCode, 1) << run.output;
   const std::string root = VANTREL_FIXTURES_DIR "/broken_content";
@@ -49,7 +50,11 @@ TEST(ContentCheck, AMissingGunScriptAndABadShapeFail) {
             "/code/gunSource/no_such_gun.lua does not exist",
         "content problem: chassis \"Cracked\" (cracked.lua): shape image " + root +
             "/code/shipSource/cracked.png is not a readable PNG",
-        std::string("content check failed: 2 problem(s)")})
+        "content problem: script " + root +
+            "/code/missionSource/wrecked/stage1.lua: behaviour \"kamikaze\" is neither built in "
+            "nor an AI script in " +
+            root + "/code/AISource/",
+        std::string("content check failed: 3 problem(s)")})
     EXPECT_NE(run.output.find(line + "\n"), std::string::npos) << line << "\n" << run.output;
 }
 
@@ -68,6 +73,24 @@ TEST(ContentCheckList, ChecksRunInOrderAndCountProblems) {
   EXPECT_EQ(out.str(),
             "content problem: second: something is wrong\ncontent check failed: 1 problem(s)\n");
   clearContentChecks();
+}
+
+TEST(ContentCheckBehaviorNames, ScriptsSpellThemOutInCreateShipAndBehaviorWrites) {
+  struct Case {
+    const char* source;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"stage.createShip('Raider', '', 0, 0, 3, 'flyby')", {"flyby"}},
+      {"stage.createShip ( \"Raider\", \"\", x, y, 3, \"Turret\" )", {"Turret"}},
+      {"stage.createShip('Raider', '', 0, 0, 3, '')", {""}},
+      {"stage.createShip('Raider', '', 0, 0, 3, kind)", {}},
+      {"stage.createShip('Raider', '', f(1), 0, 3, 'flyby')", {}},
+      {"stage.createShip('Raider', '', 0, 0, 3)", {}},
+      {"s.behavior = 'seeker' if s.behavior == 'mine' then end", {"seeker"}},
+      {"createShip(", {}},
+      {".behavior = 'open", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(behaviorNamesInScript(c.source), c.names) << c.source;
 }
 
 }  // namespace

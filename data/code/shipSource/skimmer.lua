@@ -14,5 +14,5 @@ function init()
         c.setTrailRGB(120, 255, 200)
         c.setExplodeSound('explosion_small.wav')
         c.load_cshape('skimmer.png')
-        c.add_comp('gun_scattergun', 0, -2, 1, 0)
+        c.add_comp('gun_scattergun', -1, -1, 1, 0)
 end

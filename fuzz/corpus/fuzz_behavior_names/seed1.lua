@@ -1,0 +1,2 @@
+stage.createShip('Raider', '', 0, 0, 3, 'flyby')
+s.behavior = 'seeker'
