@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   launchOptions = *options;
+  // The input script is named from where the game was started.
+  if (!launchOptions.inputScript.empty())
+    launchOptions.inputScript = std::filesystem::absolute(launchOptions.inputScript).string();
   if (!launchOptions.dataDirectory.empty() && ::chdir(launchOptions.dataDirectory.c_str()) != 0) {
     std::cerr << "vantrel: cannot use " << launchOptions.dataDirectory
               << " as the game directory\n";

@@ -15,6 +15,7 @@
 #include "art_canvas.h"
 #include "cutscene_art.h"
 #include "hangar_art.h"
+#include "menu_art.h"
 #include "pixel_font.h"
 
 namespace {
@@ -698,6 +699,7 @@ const std::vector<ArtEntry>& artTable() {
       {"hudGraphics", "statblip.png", 10, 12, 1, statBlip(palette::amber)},
       {"hudGraphics", "HUD_abilitypoint.png", 12, 12, 1, statBlip(palette::cyan)},
       {"hudGraphics", "char_oskel.png", 64, 64, 1, icon(starMark())},
+      {"hudGraphics", "mission_default.png", 40, 40, 1, menu_art::stageChart()},
   };
   return table;
 }

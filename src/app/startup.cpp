@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/front_end.h"
 #include "base/files.h"
 #include "base/game_random.h"
 #include "pilot/pilot_roster.h"
@@ -7,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "screens/cutscene_intro.h"
+#include "screens/main_menu.h"
 #include "shell/cursor.h"
 #include "shell/data_directories.h"
 #include "shell/display_settings.h"
@@ -72,6 +74,7 @@ int runGame() {
   loadAllComponents();
   loadAllChassis();
   setupPilots(-1);
+  installFrontEnd();
   // 12. The one Cursor. Widgets draw their text in font24 unless told otherwise.
   setTextFont(gameFonts.font24);
   setTheCursor(makeRef<Cursor>());
@@ -89,11 +92,9 @@ int runGame() {
   // 14. The game draws its own pointer.
   if (displaySettings.hideSystemCursor == 1) showSystemPointer(false);
 
-  // 15. The main menu waits for the front end; until then a plain frame loop
-  // runs until the window is closed or the --frames limit is reached.
-  for (;;) {
-    updateFrameTiming();
-    updateMusic();
-    presentFrame(nullptr);
-  }
+  // 15. The main menu, until the player leaves.
+  runMainMenu();
+
+  // 16. The clean end.
+  endWithGrace();
 }

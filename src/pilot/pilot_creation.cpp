@@ -11,12 +11,7 @@
 Ref<Profile> createPilot(const std::string& name, int slot, int welcome) {
   std::string upper = name;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  bool taken = false;
-  for (int i = 0; i < pilotSlotCount; ++i)
-    if (i != slot && pilotState.pilots[i] && equalsIgnoringCase(pilotState.pilots[i]->name, name))
-      taken = true;
-  if (slot < 0 || slot >= pilotSlotCount || !isWellFormedPilotName(name) || isMissionName(name) ||
-      taken) {
+  if (slot < 0 || slot >= pilotSlotCount || !pilotNameProblem(name, slot).empty()) {
     printLog("cannot create pilot '" + name.substr(0, 40) + "' in slot " + std::to_string(slot) +
              ": a pilot name is 1 to " + std::to_string(maxPilotNameLength) +
              " letters and digits, not base, null, template, a mission's or another pilot's name");

@@ -15,6 +15,11 @@ constexpr std::size_t maxPilotNameLength = 16;
 // 1 to 16 ASCII letters and digits, and not a reserved owner name.
 bool isWellFormedPilotName(std::string_view name);
 
+// Why a new pilot may not take this name in this slot, in words for the
+// player: the name rule above, then a mission's name, then another slot's
+// pilot of that name (ignoring case). Empty when the name may be used.
+std::string pilotNameProblem(std::string_view name, int slot);
+
 // True when a folder of that name (ignoring case) lies in the mission source folder.
 bool isMissionName(std::string_view name);
 

@@ -9,6 +9,7 @@
 #include "shell/display_settings.h"
 #include "shell/display_setup.h"
 #include "shell/frame_timing.h"
+#include "shell/input_script.h"
 
 namespace {
 ProcessEndHandler endHandler = nullptr;
@@ -50,6 +51,7 @@ void presentFrame(FrameTimer* timer) {
   pollInput();
   if (closeRequested()) endProcess(0);
   ++presented;
+  feedScriptedInput(presented);
   if (frameLimit > 0 && presented >= frameLimit) endWithGrace();
   if ((keyDown(keyLeftAlt) || keyDown(keyRightAlt)) && keyHit(keyEnter) > 0) toggleFullscreen();
   clearBackBuffer();

@@ -35,6 +35,9 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
     } else if (flag == "--data") {
       if (!hasValue || arguments[i + 1].empty()) return fail("--data needs a directory");
       options.dataDirectory = arguments[++i];
+    } else if (flag == "--input") {
+      if (!hasValue || arguments[i + 1].empty()) return fail("--input needs a file");
+      options.inputScript = arguments[++i];
     } else if (flag == "--frames") {
       long frames = 0;
       if (!hasValue || !parseNumber(arguments[i + 1], frames) || frames < 1)
@@ -55,12 +58,14 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
 }
 
 std::string commandLineHelp() {
-  return "usage: vantrel [--data DIR] [--headless] [--frames N] [--fast] [--seed N] [--script-api] "
-         "[--check-content] [--developer] [--help]\n"
+  return "usage: vantrel [--data DIR] [--headless] [--frames N] [--fast] [--input FILE] [--seed N] "
+         "[--script-api] [--check-content] [--developer] [--help]\n"
          "  --data DIR   use DIR as the game's directory (content, options, log, pilots, saves)\n"
          "  --headless   no visible window and no sound output (automation and tests)\n"
          "  --frames N   end cleanly after N frames, as if the window had been closed\n"
          "  --fast       do not wait for the frame timer (run as fast as the machine can)\n"
+         "  --input FILE play the timed input events of FILE (frame, then move/press/release\n"
+         "               X Y, key CODE down|up, or type WORD; one per line)\n"
          "  --seed N     seed the random generator with N instead of the clock\n"
          "  --script-api print every script-visible class and function, then exit\n"
          "  --check-content  load every content script and resolve every file it names;\n"

@@ -5,6 +5,7 @@
 //   --headless   no visible window (sound as chosen; "null" without a device)
 //   --frames N   end cleanly after N frames
 //   --fast       do not wait on the frame timer
+//   --input FILE play the timed input events of FILE (see input_script.h)
 //   --seed N     seed the random generator with N instead of the clock
 //   --check-content  load every content script, resolve every file it names,
 //                print one line per problem and exit non-zero if there is any
@@ -21,6 +22,7 @@ struct LaunchOptions {
   bool headless = false;
   long frames = 0;  // 0: no limit
   bool fast = false;
+  std::string inputScript;  // empty: no scripted input
   std::optional<std::uint64_t> seed;
   bool checkContent = false;
   bool developer = false;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content_fixture.h"
+#include "pilot/pilot_names.h"
 #include "pilot/pilot_roster.h"
 
 namespace {
@@ -52,6 +53,12 @@ TEST_F(Unlocks, UnfitPilotNamesMakeNoPilotAndNoFile) {
   EXPECT_FALSE(createPilot("fine", 4, 0));
   EXPECT_FALSE(fileExists(pilotFilePath(0)));
   EXPECT_TRUE(createPilot("taken", 2, 0)) << "its own slot may be made anew";
+  // The reason the pilot select shows the player.
+  EXPECT_EQ(pilotNameProblem("Taken", 0), "A PILOT OF THAT NAME EXISTS");
+  EXPECT_EQ(pilotNameProblem("SKIRMISH", 0), "THAT NAME IS TAKEN BY A MISSION");
+  EXPECT_EQ(pilotNameProblem("Base", 0), "THAT NAME IS TAKEN BY THE GAME");
+  EXPECT_EQ(pilotNameProblem("two words", 0), "ONLY LETTERS AND DIGITS, PLEASE");
+  EXPECT_EQ(pilotNameProblem("base2", 0), "");
 }
 
 TEST_F(Unlocks, UnlockComponentTakesTheLastFreeCellAndNeverTwice) {

@@ -58,7 +58,7 @@ TEST_F(GameBinary, CommandLineHelpAndBadFlags) {
   GameRun help = runGame("--help");
   EXPECT_EQ(help.exitCode, 0);
   for (const char* flag :
-       {"--data DIR", "--headless", "--frames N", "--fast", "--seed N", "--help"})
+       {"--data DIR", "--headless", "--frames N", "--fast", "--input FILE", "--seed N", "--help"})
     EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
   EXPECT_EQ(runGame("--frames x").exitCode, 2);
   EXPECT_EQ(runGame("--bogus").exitCode, 2);

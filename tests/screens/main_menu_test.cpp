@@ -1,0 +1,137 @@
+// The main menu driven through the real event queue: the pilot select and
+// its name rule, PLAY with a single mission, the saved-game question, the
+// title ship, and what leaving writes.
+#include <gtest/gtest.h>
+
+#include "menu_test_support.h"
+#include "pilot/pilot_roster.h"
+#include "screens/main_menu.h"
+
+namespace {
+
+constexpr int menuX = 460, menuTop = 290;  // 800 x 600
+constexpr int rowY(int row) {
+  return menuTop + 25 * row + 12;
+}
+constexpr int rowX = menuX + 60, slotX = menuX + 134;
+constexpr int yesX = 280, yesY = 392;  // askYesNo's YES at 800 x 600
+
+using MainMenuTest = MenuScreen;
+
+TEST_F(MainMenuTest, ANewPilotBaseIsRefusedBase2IsMadeAndLeavingWritesTheOptions) {
+  ASSERT_EQ(optionLine("resolution_override"), "resolution_override 0");
+  std::map<int, std::function<void()>> steps;
+  click(steps, 1, slotX, rowY(0));
+  steps[6] = typed("Base");
+  tap(steps, 14, 13);
+  tap(steps, 24, 27);  // the question's NO
+  click(steps, 30, slotX, rowY(0));
+  steps[36] = typed("base2");
+  tap(steps, 46, 13);
+  steps[47] = [] { postMouseMotionEvent(rowX, rowY(0)); };
+  tap(steps, 80, 27);
+  shotFrame_ = 79;
+  script(steps);
+  runMainMenu();
+
+  EXPECT_TRUE(logged("asking:YOU THINK YOU ARE CLEVER HUMAN"));
+  ASSERT_TRUE(pilotState.pilots[0]);
+  EXPECT_EQ(pilotState.pilots[0]->name, "BASE2");
+  EXPECT_EQ(pilotState.currentPilot, pilotState.pilots[0]);
+  EXPECT_TRUE(fileExists(pilotFilePath(0)));
+  EXPECT_FALSE(pilotState.pilots[1]) << "nothing else was made";
+  EXPECT_EQ(optionLine("resolution_override"), "resolution_override 1");
+  EXPECT_EQ(optionLine("resolution"), "resolution 800,600");
+  EXPECT_EQ(optionLine("current_pilot"), "current_pilot BASE2");
+  EXPECT_EQ(frame_, 81) << "escape in the main menu leaves at once";
+
+  // The main menu as the new pilot sees it, the pointer on PLAY.
+  ASSERT_FALSE(shot_.empty());
+  keepShot("main_menu");
+  EXPECT_GT(pixelsNear(menuX, menuTop, menuX + 150, menuTop + 25, 220, 80, 80), 20)
+      << "the red PLAY row";
+  EXPECT_GT(pixelsNear(60, 100, 400, 230, 255, 255, 255), 2000) << "the title";
+  EXPECT_GT(pixelsNear(menuX - 100, menuTop, menuX - 10, menuTop + 25, 255, 255, 255), 20)
+      << "the marker on the row under the pointer";
+  EXPECT_GT(pixelsNear(menuX, menuTop - 50, menuX + 268, menuTop - 20, 175, 75, 75), 20)
+      << "the pilot's name in the welcome";
+}
+
+TEST_F(MainMenuTest, WithOneMissionPlayOpensItsStageSelectAndTheChoiceIsPlayed) {
+  pilot("Nova");
+  mission("solo", "menu.setPlayable('one', '', 'The first')\nmenu.setUnlockable('two', '', 'x')");
+  std::vector<std::string> played;
+  menuActions().playStage = [&](const std::string& mission, const std::string& key, int multi,
+                                int playthrough, int hardcore) {
+    played.push_back(mission + " " + key + " " + std::to_string(multi) +
+                     std::to_string(playthrough) + std::to_string(hardcore));
+  };
+  std::map<int, std::function<void()>> steps;
+  click(steps, 1, rowX, rowY(0));
+  tap(steps, 12, 32);  // SELECT on the stage select
+  tap(steps, 40, 27);
+  script(steps);
+  runMainMenu();
+  EXPECT_TRUE(logged("RUNNING STAGE MENU"));
+  EXPECT_TRUE(logged("CHOSE MAP starnode_one"));
+  EXPECT_TRUE(logged("STAGE SELECT : starnode_one"));
+  EXPECT_EQ(played, (std::vector<std::string>{"solo starnode_one 000"}));
+  EXPECT_EQ(lastChosenStage(), "01 - one");
+}
+
+TEST_F(MainMenuTest, ASavedCampaignIsLoadedOrDeletedOnlyAfterAskingTwice) {
+  struct Case {
+    const char* name;
+    bool firstYes, secondYes;
+    bool loaded, saveKept, listBuilt;
+  } cases[] = {
+      {"yes loads", true, false, true, true, false},
+      {"no, then no keeps the save", false, false, false, true, false},
+      {"no, then yes deletes it", false, true, false, false, true},
+  };
+  pilot("Nova");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(writeFileWhole(pilotSavePath(0), "campaign"));
+    int loads = 0;
+    menuActions().loadSavedGame = [&] { ++loads; };
+    std::map<int, std::function<void()>> steps;
+    click(steps, 1, rowX, rowY(0));
+    if (c.firstYes) {
+      click(steps, 10, yesX, yesY);
+    } else {
+      tap(steps, 12, 27);
+      if (c.secondYes)
+        click(steps, 20, yesX, yesY);
+      else
+        tap(steps, 22, 27);
+    }
+    tap(steps, 40, 27);  // back from the (empty) mission list, or leave
+    tap(steps, 50, 27);
+    log_.clear();
+    script(steps);
+    runMainMenu();
+    EXPECT_EQ(loads, c.loaded ? 1 : 0);
+    EXPECT_EQ(fileExists(pilotSavePath(0)), c.saveKept);
+    EXPECT_TRUE(logged("asking:Saved game detected. Load?"));
+    EXPECT_EQ(logged("constructing mission List"), c.listBuilt);
+  }
+}
+
+TEST_F(MainMenuTest, TheTitleShipStartsArcadeAndEmptyActionsLeaveTheMenuWhereItIs) {
+  pilot("Nova");
+  int arcade = 0;
+  menuActions().startArcade = [&] { ++arcade; };
+  // The ship rests at (menu x - 220, menu top + 110), bobbing 15 pixels.
+  std::map<int, std::function<void()>> steps;
+  click(steps, 30, menuX - 220, menuTop + 110);
+  click(steps, 40, rowX, rowY(2));  // UNLOCK: nobody fills it here
+  tap(steps, 60, 27);
+  script(steps);
+  runMainMenu();
+  EXPECT_EQ(arcade, 1);
+  EXPECT_TRUE(logged("menu action runUnlockMenu is not available"));
+  EXPECT_EQ(frame_, 61) << "still in the main menu after UNLOCK";
+}
+
+}  // namespace
