@@ -65,13 +65,17 @@ int GameMode::host_host() {
   NetSessionState& net = netSessionState();
   netHostIP = lan::localAddress;
   lanState().seats.clear();
+  SessionHooks& hooks = sessionHooks();
   if (!multiplayer) {
     // Single player: the same session over the in-process transport; no port is opened.
-    net.netHost = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(makeRef<MemoryNetwork>()));
+    net.netHost = hooks.makeNetHost ? hooks.makeNetHost(0) : nullptr;
+    if (!net.netHost)
+      net.netHost =
+          makeRef<TGNetHost>(std::make_unique<MemoryTransport>(makeRef<MemoryNetwork>()));
     printLog("single player session: no port opened");
     return 1;
   }
-  net.netHost = makeRef<TGNetHost>();
+  net.netHost = hooks.makeNetHost ? hooks.makeNetHost(1) : makeRef<TGNetHost>();
   printLog("turning ear to the abyss on port " + std::to_string(net.netPort) + "...");
   if (!net.netHost->Listen(net.netPort))
     throw FatalError("Could not listen at port " + std::to_string(net.netPort) + ".");
@@ -168,7 +172,12 @@ int GameMode::host_newclient_handshake() {
                                 " players");
         continue;
       }
-      std::string pilot = checkedPilotName(object.GetString(input_object_slot::pilotName));
+      std::string given = object.GetString(input_object_slot::pilotName);
+      std::string pilot = checkedPilotName(given);
+      if (pilot != given)
+        logPeerProblemOnce(object.OwnerPeer(), "a pilot name that is not one (" +
+                                                   std::to_string(given.size()) +
+                                                   " bytes; taken as " + pilot + ")");
       int ticket = object.GetInt(input_object_slot::joinTicket);
       if (std::any_of(lan.seats.begin(), lan.seats.end(), [&](const PlayerSeat& seat) {
             return seat.player->GetInt(player_slots::joinTicket) == ticket &&

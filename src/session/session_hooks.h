@@ -16,6 +16,7 @@
 #include "base/object.h"
 
 class BeamGraphic;
+class TGNetHost;
 class GameMode;
 class Ship;
 class Sprite;
@@ -128,6 +129,10 @@ struct SessionHooks {
   // Scripted input (automation): overwrites the local input object's
   // actions after they were read from the devices. Empty: the devices.
   std::function<void(TGNetObject& input)> scriptedInput;
+  // The network host of a session: lan 1 for a LAN game (it listens), 0
+  // for single player. Empty: ENet for LAN games, the in-process transport
+  // (no port opened) for single player; tests link sessions in memory.
+  std::function<Ref<TGNetHost>(int lan)> makeNetHost;
   // The end of every frame of the session's loops (shows the frame, waits
   // for the frame timer, reads input). Empty: nothing (tests).
   std::function<void()> endFrame;
