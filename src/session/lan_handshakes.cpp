@@ -50,7 +50,10 @@ int drawJoinTicket() {
 bool ownJoinDone() {
   const Ref<TGNetObject>& input = localInput();
   TGNetObject* player = ownPlayerObject();
-  return input && player && player->GetString(player_slots::state) == player_state::joined;
+  if (!input || !player) return false;
+  // Joined once the host confirmed it (or has moved on to the next step).
+  std::string state = player->GetString(player_slots::state);
+  return !state.empty() && state != player_state::joining;
 }
 
 void refuseInput(const TGNetObject& input, const std::string& why) {

@@ -111,7 +111,13 @@ int GameMode::host() {
     int wanted = sessionAutomation().startWithPlayers;
     if (wanted > 0) {
       printLog("waiting for " + std::to_string(wanted) + " players to join");
-      while (static_cast<int>(lan.seats.size()) < wanted && !abort) {
+      auto everyoneIn = [&] {
+        int joined = 0;
+        for (const PlayerSeat& seat : lan.seats)
+          if (seat.player->GetString(player_slots::state) == player_state::joined) ++joined;
+        return joined >= wanted;
+      };
+      while (!everyoneIn() && !abort) {
         startFrame();
         if (!lobbyFrame()) abort = 1;
         endFrame();
@@ -121,6 +127,19 @@ int GameMode::host() {
     }
   }
   lan.joinsOpen = false;
+  // A player still joining when the game starts is left out (it would hold
+  // up every handshake of the others).
+  for (std::size_t i = 0; i < lan.seats.size();) {
+    PlayerSeat& seat = lan.seats[i];
+    if (seat.player->GetString(player_slots::state) != player_state::joining) {
+      ++i;
+      continue;
+    }
+    printLog("player " + std::to_string(seat.number) + " did not finish joining; left out");
+    seat.player->SetTarget(nullptr);
+    seat.player->Close();
+    lan.seats.erase(lan.seats.begin() + static_cast<std::ptrdiff_t>(i));
+  }
 
   // 5. A saved campaign.
   if (loaded && !abort) {

@@ -65,7 +65,7 @@ const std::vector<Hostility>& hostilities() {
          rogue = rogueJoin(network, port, 0);
          rogue->input().SetInt(input_object_slot::playerNumber, 1);
        },
-       "   [2] host sees new client", 3},
+       "", 3},
       {"deploy index -1",
        [](RawPeer&, ProtocolPeer*& rogue, const Ref<MemoryNetwork>& network, int port) {
          rogue = rogueJoin(network, port, -1);
@@ -110,7 +110,7 @@ const std::vector<Hostility>& hostilities() {
          rogue = rogueJoin(network, port, 0);
          rogue->input().SetString(input_object_slot::pilotName, bigText(400 * 1024));
        },
-       "a pilot name that is not one (409600 bytes; taken as XXXXXXXXXXXXXXXX)", 3},
+       "a pilot name that is not one (409600 bytes; taken as XXXXXXXXXXXXXXXX)", 2},
   };
   return cases;
 }
@@ -153,7 +153,11 @@ TEST_P(HostilePeer, TheHostAndTheHonestClientPlayOn) {
   EXPECT_EQ(honest->stagesStarted, 1);
   EXPECT_EQ(honest->lastResult, "cleared");
   EXPECT_EQ(count("stage result: cleared"), 1);
-  EXPECT_EQ(count(hostility.logLine), 1) << log();
+  if (*hostility.logLine) EXPECT_EQ(count(hostility.logLine), 1) << log();
+  // Each player flew the ship the host built for its own seat, whatever its slots said.
+  EXPECT_EQ(count("set player 1's ship IDNUM"), 1);
+  EXPECT_EQ(count("set player 2's ship IDNUM"), 1);
+  if (rogue && rogue->player()) EXPECT_EQ(rogue->player()->GetInt(player_slots::playerNumber), 3);
   // No mirror was ever made from a client's objects, and no emitter burst ran.
   EXPECT_LT(effects().particles.count(), 10000u);
 }
