@@ -392,6 +392,15 @@ int GameMode::client_play_handshake() {
   LanState& lan = lanState();
   std::string own = input->GetString(input_object_slot::state);
   std::string shown = player->GetString(player_slots::state);
+  if (shown == player_state::endingStage) {
+    // Also when the whole stage went by between two services of a slow link.
+    if (own == client_state::gameOver) return 0;
+    printLog("   [D] -- client sees that stage is done");
+    lastStageResult = checkedStageResult(player->GetString(player_slots::stageResult));
+    printLog("stage result: " + lastStageResult);
+    input->SetString(input_object_slot::state, client_state::gameOver);
+    return 1;
+  }
   if (own != client_state::playing) {
     // A new stage starts once the host says so (not on the frames between
     // the end of one stage and the next).
@@ -406,11 +415,6 @@ int GameMode::client_play_handshake() {
         static_cast<float>(checkedStageExtent(player->GetInt(player_slots::stageHeight)));
     if (lan.battleHUD) lan.battleHUD->startStage(*player);
     input->SetString(input_object_slot::state, client_state::playing);
-  } else if (shown == player_state::endingStage) {
-    printLog("   [D] -- client sees that stage is done");
-    lastStageResult = checkedStageResult(player->GetString(player_slots::stageResult));
-    printLog("stage result: " + lastStageResult);
-    input->SetString(input_object_slot::state, client_state::gameOver);
   }
   return 1;
 }

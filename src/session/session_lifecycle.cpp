@@ -229,6 +229,14 @@ int GameMode::client() {
       endFrame();
       continue;
     }
+    if (state == player_state::endingStage &&
+        input->GetString(input_object_slot::state) != client_state::gameOver) {
+      // The stage ended before this client saw it start.
+      client_play_handshake();
+      endFrame();
+      if (sessionAutomation().endAfterStage) break;
+      continue;
+    }
     if (state != player_state::playing) {
       endFrame();
       continue;
