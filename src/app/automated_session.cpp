@@ -100,8 +100,8 @@ void setUpSessions() {
     joinLanGame(address);
   }
   const Ref<GameMode>& session = currentSession();
-  printLog("automated session over: " +
-           (session && !session->lastStageResult.empty() ? session->lastStageResult
-                                                         : std::string("no stage played")));
+  printLog("automated session over: " + (session && !session->lastStageResult.empty()
+                                             ? session->lastStageResult
+                                             : std::string("no stage played")));
   endWithGrace();
 }

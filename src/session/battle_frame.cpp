@@ -142,7 +142,8 @@ void GameMode::playStage(const std::string& stageName) {
     TGNetObject& player = *seat.player;
     std::string config = player.GetString(player_slots::shipConfiguration);
     Ref<Ship> ship;
-    if (!config.empty() && hooks.shipFromConfigLine) ship = hooks.shipFromConfigLine(config, "player");
+    if (!config.empty() && hooks.shipFromConfigLine)
+      ship = hooks.shipFromConfigLine(config, "player");
     if (!ship) {
       printLog("player " + std::to_string(seat.number) + " has no ship this stage");
     } else {

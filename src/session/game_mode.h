@@ -22,10 +22,10 @@ class TGNetObject;
 
 // One line of the lobby: a joined player as the host sees it.
 struct LobbyPlayer {
-  int number = 0;          // the player number (1 = the host's own)
-  std::string pilotName;   // as the player's process gave it (checked, cut to size)
-  std::string state;       // the player object's state text
-  bool local = false;      // the host's own player
+  int number = 0;         // the player number (1 = the host's own)
+  std::string pilotName;  // as the player's process gave it (checked, cut to size)
+  std::string state;      // the player object's state text
+  bool local = false;     // the host's own player
 };
 
 class GameMode : public Object {

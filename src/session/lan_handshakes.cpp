@@ -73,8 +73,7 @@ int GameMode::host_host() {
     // Single player: the same session over the in-process transport; no port is opened.
     net.netHost = hooks.makeNetHost ? hooks.makeNetHost(0) : nullptr;
     if (!net.netHost)
-      net.netHost =
-          makeRef<TGNetHost>(std::make_unique<MemoryTransport>(makeRef<MemoryNetwork>()));
+      net.netHost = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(makeRef<MemoryNetwork>()));
     printLog("single player session: no port opened");
     return 1;
   }
@@ -171,8 +170,8 @@ int GameMode::host_newclient_handshake() {
         continue;
       }
       if (static_cast<int>(lan.seats.size()) >= lan.playerLimit) {
-        refuseInput(object, "a join beyond the limit of " + std::to_string(lan.playerLimit) +
-                                " players");
+        refuseInput(object,
+                    "a join beyond the limit of " + std::to_string(lan.playerLimit) + " players");
         continue;
       }
       std::string given = object.GetString(input_object_slot::pilotName);
@@ -198,8 +197,8 @@ int GameMode::host_newclient_handshake() {
       player->SetInt(player_slots::playerNumber, playerCount);
       player->SetInt(player_slots::joinTicket, ticket);
       player->SetString(player_slots::state, player_state::joining);
-      lan.seats.push_back(PlayerSeat{Ref<TGNetObject>(&object), player, object.OwnerPeer(),
-                                     playerCount});
+      lan.seats.push_back(
+          PlayerSeat{Ref<TGNetObject>(&object), player, object.OwnerPeer(), playerCount});
       ++joined;
     } else if (kind == lan_kind::player && object.IsLocal()) {
       PlayerSeat* seat = seatOfPlayer(&object);
@@ -260,9 +259,8 @@ int GameMode::hostSendDeployableShipList(TGNetObject* player) {
     std::string config = ship.config;
     std::transform(config.begin(), config.end(), config.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    bool free = launchCosts != 1 ||
-                std::find(launchFreeList.begin(), launchFreeList.end(), config) !=
-                    launchFreeList.end();
+    bool free = launchCosts != 1 || std::find(launchFreeList.begin(), launchFreeList.end(),
+                                              config) != launchFreeList.end();
     if (hooks.shipEntryText) text += hooks.shipEntryText(Ref<Ship>(&ship), free ? 1 : 0);
   });
   player->SetString(player_slots::deployableShips, text);
@@ -410,7 +408,8 @@ int GameMode::client_play_handshake() {
     lan.battleHUD = hooks.makeBattleHud ? hooks.makeBattleHud() : nullptr;
     Ref<Camera>& camera = currentCamera();
     if (!camera) camera = makeRef<Camera>();
-    camera->stagewid = static_cast<float>(checkedStageExtent(player->GetInt(player_slots::stageWidth)));
+    camera->stagewid =
+        static_cast<float>(checkedStageExtent(player->GetInt(player_slots::stageWidth)));
     camera->stagehet =
         static_cast<float>(checkedStageExtent(player->GetInt(player_slots::stageHeight)));
     if (lan.battleHUD) lan.battleHUD->startStage(*player);

@@ -6,19 +6,19 @@
 // message's in sim/effects.h and the beam object's in sim/beam.h.
 
 namespace input_object_slot {
-constexpr int kind = 0;         // int, always 1
-constexpr int fire = 1;         // int, 0 or 1
-constexpr int secondary = 2;    // int, the ability action
-constexpr int thrust = 3;       // int
-constexpr int afterburn = 7;    // int
-constexpr int ability = 8;      // int, the same as secondary
-constexpr int joinTicket = 9;   // int, a random number telling this join from others
-constexpr int aimX = 10;        // float, cursor minus camera
-constexpr int aimY = 11;        // float
-constexpr int deployIndex = 12; // int, the ship chosen on the deploy screen
-constexpr int playerNumber = 13;// int, 0 until joined (shown only; the host never pairs by it)
-constexpr int state = 14;       // string, the client state
-constexpr int pilotName = 15;   // string, the current pilot's name
+constexpr int kind = 0;           // int, always 1
+constexpr int fire = 1;           // int, 0 or 1
+constexpr int secondary = 2;      // int, the ability action
+constexpr int thrust = 3;         // int
+constexpr int afterburn = 7;      // int
+constexpr int ability = 8;        // int, the same as secondary
+constexpr int joinTicket = 9;     // int, a random number telling this join from others
+constexpr int aimX = 10;          // float, cursor minus camera
+constexpr int aimY = 11;          // float
+constexpr int deployIndex = 12;   // int, the ship chosen on the deploy screen
+constexpr int playerNumber = 13;  // int, 0 until joined (shown only; the host never pairs by it)
+constexpr int state = 14;         // string, the client state
+constexpr int pilotName = 15;     // string, the current pilot's name
 }  // namespace input_object_slot
 
 // Slot 0 of every replicated object: its kind.
@@ -53,11 +53,11 @@ inline constexpr const char* starnodePing = "ok starnodeping";
 }  // namespace client_state
 
 namespace lan {
-constexpr int defaultPort = 4004;           // the UDP port of a LAN game
-constexpr int connectTimeoutMs = 10000;     // a joining client's connect time-out
+constexpr int defaultPort = 4004;        // the UDP port of a LAN game
+constexpr int connectTimeoutMs = 10000;  // a joining client's connect time-out
 constexpr const char* localAddress = "127.0.0.1";
-constexpr int selfJoinServices = 19;        // the host's own player joins within this many services
-constexpr double mirrorDriftDivisor = 1000; // frameMs to seconds for drifting mirrors
-constexpr int maxPlayers = 8;               // players in one game, the host's own included
-constexpr int maxPilotNameBytes = 16;       // a pilot name from a peer is cut to this
+constexpr int selfJoinServices = 19;  // the host's own player joins within this many services
+constexpr double mirrorDriftDivisor = 1000;  // frameMs to seconds for drifting mirrors
+constexpr int maxPlayers = 8;                // players in one game, the host's own included
+constexpr int maxPilotNameBytes = 16;        // a pilot name from a peer is cut to this
 }  // namespace lan

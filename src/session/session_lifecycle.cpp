@@ -3,8 +3,8 @@
 
 #include "session/session_lifecycle.h"
 
-#include <fstream>
 #include <unistd.h>
+#include <fstream>
 
 #include "base/fatal_error.h"
 #include "base/files.h"

@@ -45,8 +45,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
         return fail("--seed needs a whole number of 0 or more");
       options.seed = seed;
       ++i;
-    } else if (flag == "--play" || flag == "--lan-host" || flag == "--join" ||
-               flag == "--pilot" || flag == "--input") {
+    } else if (flag == "--play" || flag == "--lan-host" || flag == "--join" || flag == "--pilot" ||
+               flag == "--input") {
       if (!hasValue || arguments[i + 1].empty()) return fail(flag + " needs a value");
       std::string& value = flag == "--play"       ? options.play
                            : flag == "--lan-host" ? options.lanHost
@@ -61,8 +61,9 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       if (!hasValue || !parseNumber(arguments[i + 1], number) || number < least || number > most)
         return fail(flag + " needs a whole number from " + std::to_string(least) + " to " +
                     std::to_string(most));
-      (flag == "--port" ? options.port : flag == "--lan-players" ? options.lanPlayers : options.ship) =
-          number;
+      (flag == "--port"          ? options.port
+       : flag == "--lan-players" ? options.lanPlayers
+                                 : options.ship) = number;
       ++i;
     } else {
       return fail("unknown flag " + flag + " (see --help)");
@@ -74,7 +75,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
 std::string commandLineHelp() {
   return "usage: vantrel [--data DIR] [--headless] [--frames N] [--fast] [--seed N] [--script-api] "
          "[--check-content] [--help]\n"
-         "               [--play MISSION/STAGE | --lan-host MISSION/STAGE | --join ADDRESS[:PORT]]\n"
+         "               [--play MISSION/STAGE | --lan-host MISSION/STAGE | --join "
+         "ADDRESS[:PORT]]\n"
          "               [--port N] [--lan-players N] [--pilot NAME] [--ship N] [--input SCRIPT]\n"
          "  --data DIR   use DIR as the game's directory (content, options, log, pilots, saves)\n"
          "  --headless   no visible window and no sound output (automation and tests)\n"

@@ -27,7 +27,8 @@ inline std::filesystem::path makeGameDirectory(const std::string& name) {
   fs::create_directories(root / "code");
   fs::create_directories(root / "pilots");
   fs::path data = VANTREL_DATA_DIR;
-  for (const char* folder : {"gfx", "sfx"}) fs::create_directory_symlink(data / folder, root / folder);
+  for (const char* folder : {"gfx", "sfx"})
+    fs::create_directory_symlink(data / folder, root / folder);
   if (fs::exists(data / "credits.txt")) fs::copy(data / "credits.txt", root / "credits.txt");
   for (const auto& entry : fs::directory_iterator(data / "code")) {
     std::string folder = entry.path().filename().string();
@@ -88,7 +89,8 @@ class GameProcess {
       std::size_t at = text.find(start);
       if (at != std::string::npos) {
         std::size_t end = text.find('\n', at);
-        if (end != std::string::npos) return text.substr(at + start.size(), end - at - start.size());
+        if (end != std::string::npos)
+          return text.substr(at + start.size(), end - at - start.size());
       }
       if (finished(0)) return std::nullopt;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -118,7 +120,8 @@ class GameProcess {
 };
 
 // The lines of a log that start with `start`.
-inline std::vector<std::string> linesStartingWith(const std::string& log, const std::string& start) {
+inline std::vector<std::string> linesStartingWith(const std::string& log,
+                                                  const std::string& start) {
   std::vector<std::string> lines;
   std::stringstream in(log);
   for (std::string line; std::getline(in, line);)

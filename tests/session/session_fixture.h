@@ -15,10 +15,10 @@
 #include "../support/headless_screen.h"
 #include "app/session_wiring.h"
 #include "base/log.h"
-#include "script/lua_bridge.h"
-#include "script/script_index.h"
 #include "net/net_session_state.h"
 #include "pilot/pilot_roster.h"
+#include "script/lua_bridge.h"
+#include "script/script_index.h"
 #include "session/game_mode.h"
 #include "session/lan_state.h"
 #include "session/session_automation.h"
@@ -46,7 +46,8 @@ class SessionTest : public ::testing::Test {
     fs::create_directories(root_ / "code");
     fs::create_directories(root_ / "pilots");
     fs::path data = VANTREL_DATA_DIR;
-    for (const char* folder : {"gfx", "sfx"}) fs::create_directory_symlink(data / folder, root_ / folder);
+    for (const char* folder : {"gfx", "sfx"})
+      fs::create_directory_symlink(data / folder, root_ / folder);
     for (const auto& entry : fs::directory_iterator(data / "code")) {
       std::string name = entry.path().filename().string();
       if (name == "configSource")

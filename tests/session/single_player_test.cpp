@@ -12,8 +12,8 @@
 #include "session/lan_protocol.h"
 #include "session/player_slots.h"
 #include "session_fixture.h"
-#include "sim/hosted_entity.h"
 #include "ships/ship.h"
+#include "sim/hosted_entity.h"
 #include "sim/sprite.h"
 
 namespace {

@@ -21,11 +21,11 @@ void playTwoProcessGame(const std::vector<std::string>& hostPrefix,
                    hostDir / "run.log");
   std::optional<std::string> port = host.waitForLine("net: listening on UDP port ", 60);
   ASSERT_TRUE(port) << host.log();
-  GameProcess client(clientPrefix,
-                     {"--data", clientDir.string(), "--headless", "--join",
-                      address + ":" + *port, "--pilot", "GUEST", "--ship", "1", "--input",
-                      "thrust,aim=200:0", "--frames", "6000"},
-                   clientDir / "run.log");
+  GameProcess client(
+      clientPrefix,
+      {"--data", clientDir.string(), "--headless", "--join", address + ":" + *port, "--pilot",
+       "GUEST", "--ship", "1", "--input", "thrust,aim=200:0", "--frames", "6000"},
+      clientDir / "run.log");
   std::optional<int> clientExit = client.finished(180);
   std::optional<int> hostExit = host.finished(60);
   std::string hostLog = host.log(), clientLog = client.log();
