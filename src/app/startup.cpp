@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/automated_session.h"
 #include "app/front_end.h"
 #include "base/files.h"
 #include "base/game_random.h"
@@ -79,6 +80,9 @@ int runGame() {
   setTextFont(gameFonts.font24);
   setTheCursor(makeRef<Cursor>());
   theCursor().init();
+  // The game session's hooks; automated sessions (--play, --lan-host,
+  // --join) run here and end the program.
+  setUpSessions();
 
   // 13. The intro logos (loading the music meanwhile), then the intro
   // cutscene unless the player skipped the logos.

@@ -63,6 +63,9 @@ class TGNetObject : public Object {
   // Whether this process owns the object (local) or mirrors it (remote).
   bool IsLocal() const { return local_; }
   bool IsRemote() const { return !local_; }
+  // The peer a mirror or received message came from (0 for local objects):
+  // the host tells its clients apart by it, whatever they write in slots.
+  NetPeerId OwnerPeer() const { return owner_; }
 
   // The local-only reference to a game object.
   void SetTarget(Ref<Object> target) { target_ = std::move(target); }

@@ -40,3 +40,13 @@ constexpr int empTime = 30;            // float, seconds of scrambled controls l
 
 // The kind number in slot 0 of a player object.
 constexpr int playerObjectKind = 0;
+
+namespace player_slots {
+// Beyond the HUD values: the join ticket the host copied from the joining
+// input object (how a client tells its own player object from another
+// player's with the same pilot name), and the result of the last stage as
+// the host saw it ("cleared", "failed" or "aborted"), written when the
+// stage ends so every player logs the same result.
+constexpr int joinTicket = 25;   // int
+constexpr int stageResult = 31;  // string
+}  // namespace player_slots

@@ -50,6 +50,26 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
         return fail("--seed needs a whole number of 0 or more");
       options.seed = seed;
       ++i;
+    } else if (flag == "--play" || flag == "--lan-host" || flag == "--join" || flag == "--pilot" ||
+               flag == "--controls") {
+      if (!hasValue || arguments[i + 1].empty()) return fail(flag + " needs a value");
+      std::string& value = flag == "--play"       ? options.play
+                           : flag == "--lan-host" ? options.lanHost
+                           : flag == "--join"     ? options.join
+                           : flag == "--pilot"    ? options.pilot
+                                                  : options.input;
+      value = arguments[++i];
+    } else if (flag == "--port" || flag == "--lan-players" || flag == "--ship") {
+      int number = 0;
+      int most = flag == "--port" ? 65535 : flag == "--lan-players" ? 8 : 1000;
+      int least = flag == "--lan-players" ? 1 : 0;
+      if (!hasValue || !parseNumber(arguments[i + 1], number) || number < least || number > most)
+        return fail(flag + " needs a whole number from " + std::to_string(least) + " to " +
+                    std::to_string(most));
+      (flag == "--port"          ? options.port
+       : flag == "--lan-players" ? options.lanPlayers
+                                 : options.ship) = number;
+      ++i;
     } else {
       return fail("unknown flag " + flag + " (see --help)");
     }
@@ -60,6 +80,9 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
 std::string commandLineHelp() {
   return "usage: vantrel [--data DIR] [--headless] [--frames N] [--fast] [--input FILE] [--seed N] "
          "[--script-api] [--check-content] [--developer] [--help]\n"
+         "               [--play MISSION/STAGE | --lan-host MISSION/STAGE | --join "
+         "ADDRESS[:PORT]]\n"
+         "               [--port N] [--lan-players N] [--pilot NAME] [--ship N] [--controls SCRIPT]\n"
          "  --data DIR   use DIR as the game's directory (content, options, log, pilots, saves)\n"
          "  --headless   no visible window and no sound output (automation and tests)\n"
          "  --frames N   end cleanly after N frames, as if the window had been closed\n"
@@ -71,5 +94,19 @@ std::string commandLineHelp() {
          "  --check-content  load every content script and resolve every file it names;\n"
          "               print one line per problem, exit non-zero if there is any\n"
          "  --developer  the developer's keys and the editors' developer mode\n"
-         "  --help       print these flags and exit\n";
+         "  --help       print these flags and exit\n"
+         "Automated sessions (headless tests of battles and LAN games; each ends when\n"
+         "its stage ends, or after --frames N):\n"
+         "  --play MISSION/STAGE      play one single-player battle of that stage\n"
+         "  --lan-host MISSION/STAGE  host a LAN game of that stage on UDP port 4004\n"
+         "  --port N                  the UDP port to host on or join (0: any free one,\n"
+         "                            written to the log as \"net: listening on UDP port N\")\n"
+         "  --lan-players N           the host starts once N players (itself included)\n"
+         "                            have joined (default 1)\n"
+         "  --join ADDRESS[:PORT]     join the LAN game hosted at ADDRESS\n"
+         "  --pilot NAME              play as this pilot (made when there is none)\n"
+         "  --ship N                  fly entry N of the deploy list (default 0)\n"
+         "  --controls SCRIPT         scripted controls, e.g. \"thrust@0-90,fire@30-,aim=300:0\":\n"
+         "                            actions fire, ability, thrust, afterburn held on\n"
+         "                            every client frame or frames FROM-TO (or FROM-)\n";
 }

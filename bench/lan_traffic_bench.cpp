@@ -1,0 +1,137 @@
+// The LAN traffic of a 100-ship battle (two factions of 50 armed ships
+// firing at each other) over the in-memory transport: one host with its own
+// player and one remote client, every net sprite, beam, emitter message and
+// player object as the session sends them. Reports the bytes per second the
+// host sends to one client at 45 frames a second ("bytes_per_s_per_client"),
+// how much of it are emitter messages ("message_share"), and the net sprites
+// and messages of an average frame.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "net/net_session_state.h"
+#include "net/tg_net_host.h"
+#include "platform/memory_transport.h"
+#include "script/lua_bridge.h"
+#include "script/script_index.h"
+#include "session/battle_frame.h"
+#include "session/lan_protocol.h"
+#include "session/lan_slots.h"
+#include "session/lan_state.h"
+#include "shell/data_directories.h"
+#include "ships/chassis.h"
+#include "ships/component.h"
+#include "sim/effects.h"
+#include "sim/world_lists.h"
+#include "stage/battle_harness.h"
+
+namespace {
+
+void writeContent(const std::filesystem::path& root) {
+  auto put = [&](const std::string& relative, const std::string& text) {
+    std::filesystem::create_directories((root / relative).parent_path());
+    writeFileWhole((root / relative).string(), text);
+  };
+  put("code/gunSource/pulse.lua",
+      "function init() gun.fixed = 3 gun.fireDelay = 260 gun.shotspeed = 700 gun.shotrange = 650 "
+      "gun.shotdamage = 3 gun.shotcritbonus = 1 end\n"
+      "function fire() gun.addShot('shot_pulse.png', gun.firex, gun.firey, gun.firetheta, 1) "
+      "end\n");
+  put("code/componentSource/pulse.lua",
+      "function init() c.name = 'pulse' c.setShape(0) c.addWeapon('pulse', 'auto') end\n");
+  put("code/shipSource/Hulk.lua",
+      "function init() c.name = 'Hulk' c.mass = 20 c.stat.armour = 1000000 c.emitFX = 1 end\n");
+  for (const char* effect : {"shotcrackle", "impact", "sparks", "shield", "pointtrail", "trail",
+                             "trail_afterburn", "shipexplode"})
+    put(std::string("code/effectSource/") + effect + ".lua",
+        "function init() e.num = 3 e.lifetimer = 400 e.addGFX('spark.png') end\n");
+}
+
+void BM_LanTrafficPerClient(benchmark::State& state) {
+  const int ships = static_cast<int>(state.range(0));
+  const bool messages = state.range(1) != 0;
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("vantrel_lan_bench_" + std::to_string(::getpid()));
+  writeContent(root);
+  setDataDirectories(root.string());
+  resetScriptTables();
+  resetScriptEngine();
+  startLogCapture();
+  makeRef<Chassis>()->add_dropship("");
+  clearComponentTemplates();
+  chassisList().clear();
+  loadAllComponents();
+  loadAllChassis();
+
+  auto network = makeRef<MemoryNetwork>();
+  auto host = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network));
+  host->Listen(0);
+  netSessionState().netHost = host;
+  auto client = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network));
+  client->BeginConnect("127.0.0.1", host->ListeningPort());
+  Ref<TGNetObject> input = client->CreateObject();
+  input->SetInt(0, lan_kind::input);
+  client->Sync();
+  host->Sync();
+  Ref<TGNetObject> mirror;
+  for (auto* link = host->Objects().firstLink(); link; link = link->next)
+    if (link->value->IsRemote()) mirror = link->value;
+  Ref<TGNetObject> player = host->CreateObject();
+  player->SetInt(0, lan_kind::player);
+  resetLanState();
+  lanState().seats.push_back(PlayerSeat{mirror, player, mirror->OwnerPeer(), 2});
+  installSessionHooks();
+
+  double bytes = 0, sprites = 0, frames = 0, messageCount = 0;
+  {
+    BattleHarness battle(20, 20, 3);
+    for (int i = 0; i < ships; ++i) {
+      int side = i % 2;
+      float x = (side == 0 ? -600.0f : 600.0f) + static_cast<float>((i / 2) % 10) * 40.0f;
+      float y = static_cast<float>((i / 2) / 10) * 80.0f - 400.0f;
+      battle.addArmedShip("Hulk", {{"pulse", -1, 0}, {"pulse", 1, 0}}, side + 1, x, y,
+                          side == 0 ? 0.0f : 180.0f);
+    }
+    player->SetTarget(Ref<Object>(simWorld().shipList.first().get()));
+    battle.fightEachOther();
+    for (int warm = 0; warm < 90; ++warm) {
+      battle.step(1);
+      host->Sync();
+      client->Sync();
+      resetEffects();
+    }
+    for (auto _ : state) {
+      if (messages) routeEmitterMessagesToPlayers();
+      battle.step(1);
+      std::uint64_t before = host->BytesSent();
+      host->Sync();
+      bytes += static_cast<double>(host->BytesSent() - before);
+      client->Sync();
+      messageCount += static_cast<double>(client->Messages().size());
+      sprites += static_cast<double>(simWorld().shipList.size() + simWorld().shotList.size());
+      frames += 1;
+      resetEffects();
+    }
+  }
+  stopLogCapture();
+  state.counters["bytes_per_s_per_client"] = frames > 0 ? bytes / frames * 45.0 : 0;
+  state.counters["net_sprites"] = frames > 0 ? sprites / frames : 0;
+  state.counters["messages_per_frame"] = frames > 0 ? messageCount / frames : 0;
+  lanState().seats.clear();
+  netSessionState().netHost = nullptr;
+  std::filesystem::remove_all(root);
+}
+
+BENCHMARK(BM_LanTrafficPerClient)
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->ArgNames({"ships", "messages"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "app/automated_session.h"
+
+#include <iostream>
+#include <memory>
+
+#include "app/session_wiring.h"
+#include "base/log.h"
+#include "net/net_session_state.h"
+#include "pilot/pilot_roster.h"
+#include "session/game_mode.h"
+#include "session/lan_state.h"
+#include "session/scripted_input.h"
+#include "session/session_automation.h"
+#include "session/session_hooks.h"
+#include "session/session_lifecycle.h"
+#include "shell/frame_loop.h"
+#include "shell/launch_options.h"
+
+namespace {
+
+[[noreturn]] void refuse(const std::string& why) {
+  printLog("automated session: " + why);
+  std::cerr << "vantrel: " << why << "\n";
+  endProcess(2);
+}
+
+// The pilot of that name, made in the first free slot when there is none.
+void choosePilot(const std::string& name) {
+  if (name.empty()) return;
+  for (const Ref<Profile>& pilot : pilotState.pilots) {
+    if (pilot && pilot->name.size() == name.size() &&
+        std::equal(name.begin(), name.end(), pilot->name.begin(),
+                   [](char a, char b) { return std::toupper(a) == std::toupper(b); })) {
+      setCurrentPilot(pilot);
+      return;
+    }
+  }
+  for (int slot = 0; slot < pilotSlotCount; ++slot) {
+    if (pilotState.pilots[static_cast<std::size_t>(slot)]) continue;
+    Ref<Profile> pilot = createPilot(name, slot, 0);
+    if (!pilot) refuse("cannot make a pilot named \"" + name + "\"");
+    pilotState.pilots[static_cast<std::size_t>(slot)] = pilot;
+    setCurrentPilot(pilot);
+    return;
+  }
+  refuse("no free pilot slot for \"" + name + "\"");
+}
+
+// "MISSION/STAGE" as {mission, "battle_" + stage}.
+std::pair<std::string, std::string> missionAndMap(const std::string& text) {
+  std::size_t slash = text.find('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == text.size())
+    refuse("\"" + text + "\" is not MISSION/STAGE");
+  return {text.substr(0, slash), "battle_" + text.substr(slash + 1)};
+}
+
+}  // namespace
+
+void setUpSessions() {
+  installSessionWiring();
+  const LaunchOptions& options = launchOptions;
+  int asked = !options.play.empty() + !options.lanHost.empty() + !options.join.empty();
+  if (asked == 0) return;
+  if (asked > 1) refuse("--play, --lan-host and --join exclude each other");
+  choosePilot(options.pilot);
+
+  SessionAutomation& automation = sessionAutomation();
+  automation.endAfterStage = true;
+  automation.deployChoice = options.ship;
+  automation.startWithPlayers = options.lanHost.empty() ? 0 : options.lanPlayers;
+  if (!options.input.empty()) {
+    std::string error;
+    std::optional<ScriptedInput> script = ScriptedInput::parse(options.input, &error);
+    if (!script) refuse(error);
+    auto shared = std::make_shared<ScriptedInput>(*script);
+    sessionHooks().scriptedInput = [shared](TGNetObject& input) { shared->apply(input); };
+  }
+  netSessionState().netPort = options.port;
+
+  if (!options.play.empty()) {
+    auto [mission, map] = missionAndMap(options.play);
+    newGame(mission, map, 0, 0, 0);
+  } else if (!options.lanHost.empty()) {
+    auto [mission, map] = missionAndMap(options.lanHost);
+    hostLanGame(mission, map);
+  } else {
+    std::string address = options.join;
+    std::size_t colon = address.rfind(':');
+    if (colon != std::string::npos) {
+      int port = 0;
+      try {
+        port = std::stoi(address.substr(colon + 1));
+      } catch (...) {
+        refuse("bad port in \"" + address + "\"");
+      }
+      if (port < 1 || port > 65535) refuse("bad port in \"" + address + "\"");
+      netSessionState().netPort = port;
+      address = address.substr(0, colon);
+    }
+    joinLanGame(address);
+  }
+  const Ref<GameMode>& session = currentSession();
+  printLog("automated session over: " + (session && !session->lastStageResult.empty()
+                                             ? session->lastStageResult
+                                             : std::string("no stage played")));
+  endWithGrace();
+}

@@ -1,0 +1,6 @@
+#include "session/session_hooks.h"
+
+SessionHooks& sessionHooks() {
+  static SessionHooks hooks;
+  return hooks;
+}
