@@ -143,14 +143,16 @@ void HUD_deploy::update(int) {
     prevConfigB->update(click);
     nextConfigB->update(click);
   }
+  // A button's area leaves out its edges, so each reaches one pixel past the
+  // screen's side: the cursor held against the side still presses it.
   int prevX = prevShipB->x, prevWid = prevShipB->wid;
-  prevShipB->x = 0;
-  prevShipB->wid = prevX + prevWid;
+  prevShipB->x = -1;
+  prevShipB->wid = prevX + prevWid + 1;
   prevShipB->update(click);
   prevShipB->x = prevX;
   prevShipB->wid = prevWid;
   int nextWid = nextShipB->wid;
-  nextShipB->wid = W - nextShipB->x;
+  nextShipB->wid = W - nextShipB->x + 1;
   nextShipB->update(click);
   nextShipB->wid = nextWid;
   // 4. The fade toward its target.

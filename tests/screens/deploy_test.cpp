@@ -12,6 +12,8 @@
 #include "platform/pixmap.h"
 #include "screens/deploy_screen.h"
 #include "screens/unlock_menu.h"
+#include "shell/binding_queries.h"
+#include "shell/cursor.h"
 #include "shell/game_fonts.h"
 #include "shell/launch_options.h"
 #include "ui/ui_drawing.h"
@@ -135,6 +137,29 @@ TEST_F(Deploy, TabShiftTabAndTheSidesOfTheScreenWrapThroughTheRows) {
     EXPECT_EQ(screen->selChassis, steps[i].row);
   }
   EXPECT_EQ(screen->selEntry->name, "Zukhov");
+}
+
+TEST_F(Deploy, TheJoystickSteersTheCursorOntoTheArrowsAndFires) {
+  Ref<HUD_deploy> screen =
+      deployScreen(shipText("Lamjet", "a", 0) + shipText("Warbird", "a", 0), 0);
+  ASSERT_TRUE(attachVirtualJoystick(2, 16));
+  idle(2);  // the joystick is seen plugged in
+  then([] { setVirtualJoystickButton(3, true); });
+  idle(10);
+  then([] { setVirtualJoystickButton(3, false); });
+  run(*screen);
+  ASSERT_EQ(aimMode(), aimModeJoystick);
+  theCursor().move(400, 260);
+  then([] { setVirtualJoystickAxis(0, 1); });
+  idle(20);
+  then([] { setVirtualJoystickAxis(0, 0); });
+  run(*screen);
+  EXPECT_EQ(theCursor().x, 800) << "pushed to the right edge, beside the next arrow";
+  then([] { setVirtualJoystickButton(0, true); });  // fire
+  idle(2);
+  then([] { setVirtualJoystickButton(0, false); });
+  run(*screen);
+  EXPECT_EQ(screen->selEntry->name, "Warbird");
 }
 
 TEST_F(Deploy, LaunchingReturnsTheEntryOnceTheScreenIsBlack) {
