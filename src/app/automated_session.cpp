@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/menu_wiring.h"
 #include "app/session_wiring.h"
 #include "base/log.h"
 #include "net/net_session_state.h"
@@ -58,6 +59,7 @@ std::pair<std::string, std::string> missionAndMap(const std::string& text) {
 
 void setUpSessions() {
   installSessionWiring();
+  installMenuWiring();
   const LaunchOptions& options = launchOptions;
   int asked = !options.play.empty() + !options.lanHost.empty() + !options.join.empty();
   if (asked == 0) return;

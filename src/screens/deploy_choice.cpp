@@ -4,6 +4,7 @@
 
 #include "pilot/ship_entry.h"
 #include "screens/deploy_screen.h"
+#include "shell/cursor.h"
 #include "ui/modal_frame.h"
 
 DeployChoice chooseShipToDeploy(const std::string& entryText, int bank) {
@@ -23,4 +24,20 @@ DeployChoice chooseShipToDeploy(const std::string& entryText, int bank) {
   choice.config = entry->config;
   choice.cost = entry->cost;
   return choice;
+}
+
+int deployChoiceFrame(const std::string& entryText, int bank, bool opening) {
+  static Ref<HUD_deploy> screen;
+  if (opening || !screen) {
+    screen = makeRef<HUD_deploy>();
+    screen->mode = 0;
+    screen->entryList = parseEntryList(entryText);
+    screen->bank = bank;
+    screen->init();
+    clearPendingInput();
+  }
+  theCursor().update(0);
+  int chosen = deployMenuStep(*screen);
+  if (chosen != -1) screen = nullptr;
+  return chosen;
 }

@@ -15,3 +15,9 @@ struct DeployChoice {
 
 // Runs the deploy screen over `entryText` with `bank` points available.
 DeployChoice chooseShipToDeploy(const std::string& entryText, int bank);
+
+// One frame of the same choice inside a loop that times and presents its own
+// frames (the game session's deploy handshake): `opening` on the first frame
+// makes a new screen. The chosen index once the fade-out is complete, -2 once
+// the player left, else -1.
+int deployChoiceFrame(const std::string& entryText, int bank, bool opening);

@@ -199,6 +199,12 @@ void HUD_deploy::resetSelConfig() {
 int deployMenuFrame(HUD_deploy& screen) {
   // 1. Frame start, music, cursor.
   beginModalFrame();
+  int result = deployMenuStep(screen);
+  endModalFrame(nullptr, false);
+  return result;
+}
+
+int deployMenuStep(HUD_deploy& screen) {
   if (Ref<Sound> theme = loadSoundCached("music_theme.ogg")) musicState().nextMusic = theme;
   // 2. The directions asked for.
   bool shift = keyDown(keyLeftShift);
@@ -233,7 +239,6 @@ int deployMenuFrame(HUD_deploy& screen) {
   // 6.
   screen.update(0);
   screen.draw();
-  endModalFrame(nullptr, false);
   // 7. The choice counts once the screen is black.
   if (result != -1) {
     screen.launch = result;

@@ -72,3 +72,7 @@ class HUD_deploy : public HUD {
 // the fade-out after the choice is complete, -2 once the fade-out after
 // leaving is complete, else -1.
 int deployMenuFrame(HUD_deploy& screen);
+// The same frame inside a loop that times and presents its own frames (the
+// game session's deploy handshake, which keeps the network serviced): the
+// music, the moves, the choice and the drawing, but no frame start or end.
+int deployMenuStep(HUD_deploy& screen);
