@@ -134,7 +134,7 @@ void installSessionHooks() {
   };
   // The retry (its button or the R key): the stage ends and the stage select follows.
   menus.retryStage = [] {
-    if (const Ref<Level>& stage = currentStage()) stage->finished = 1;
+    if (const Ref<Level>& level = currentStage()) level->finished = 1;
     if (const Ref<GameMode>& session = currentSession()) session->abort = 1;
   };
   menus.endOfRunAcknowledged = [] {

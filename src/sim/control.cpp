@@ -1,5 +1,7 @@
 #include "sim/control.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/numbers.h"
 #include "net/tg_net_object.h"
@@ -71,14 +73,21 @@ void Control::downloadKeyboardInput() {
     printLog("input conduit not set!");
     return;
   }
+  // The input object may be a peer's: held actions are 0 or 1, the aim is
+  // held to a sane distance from the ship.
   const TGNetObject& input = *remoteInput;
-  fire1 = input.GetInt(input_slots::fire);
-  fire2 = input.GetInt(input_slots::secondaryFire);
-  thrust = input.GetInt(input_slots::thrust);
-  afterburn = input.GetInt(input_slots::afterburn);
-  ability = input.GetInt(input_slots::ability);
-  aimx = toIntSaturating(input.GetFloat(input_slots::aimX));
-  aimy = toIntSaturating(input.GetFloat(input_slots::aimY));
+  constexpr float maxAim = 100000.0f;
+  auto held = [&](int slot) { return input.GetInt(slot) != 0 ? 1 : 0; };
+  auto aim = [&](int slot) {
+    return toIntSaturating(std::clamp(finiteOrZero(input.GetFloat(slot)), -maxAim, maxAim));
+  };
+  fire1 = held(input_slots::fire);
+  fire2 = held(input_slots::secondaryFire);
+  thrust = held(input_slots::thrust);
+  afterburn = held(input_slots::afterburn);
+  ability = held(input_slots::ability);
+  aimx = aim(input_slots::aimX);
+  aimy = aim(input_slots::aimY);
 }
 
 Ref<TGNetObject>& localInput() {

@@ -153,19 +153,23 @@ TEST_P(HostilePeer, TheHostAndTheHonestClientPlayOn) {
   EXPECT_EQ(honest->stagesStarted, 1);
   EXPECT_EQ(honest->lastResult, "cleared");
   EXPECT_EQ(count("stage result: cleared"), 1);
-  if (*hostility.logLine) EXPECT_EQ(count(hostility.logLine), 1) << log();
+  if (*hostility.logLine) {
+    EXPECT_EQ(count(hostility.logLine), 1) << log();
+  }
   // Each player flew the ship the host built for its own seat, whatever its slots said.
   EXPECT_EQ(count("set player 1's ship IDNUM"), 1);
   EXPECT_EQ(count("set player 2's ship IDNUM"), 1);
-  if (rogue && rogue->player()) EXPECT_EQ(rogue->player()->GetInt(player_slots::playerNumber), 3);
+  if (rogue && rogue->player()) {
+    EXPECT_EQ(rogue->player()->GetInt(player_slots::playerNumber), 3);
+  }
   // No mirror was ever made from a client's objects, and no emitter burst ran.
   EXPECT_LT(effects().particles.count(), 10000u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostilePeer, ::testing::ValuesIn(hostilities()),
-                         [](const auto& info) {
+                         [](const auto& testInfo) {
                            std::string name;
-                           for (char c : std::string(info.param.name))
+                           for (char c : std::string(testInfo.param.name))
                              name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
