@@ -14,6 +14,7 @@
 
 #include "art_canvas.h"
 #include "cutscene_art.h"
+#include "mission_art.h"
 #include "pixel_font.h"
 
 namespace {
@@ -790,6 +791,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (!mission_art::writeMissionArt(data)) return 1;
   for (const HullEntry& hull : hullTable()) {
     std::vector<std::uint8_t> mask;
     for (const char* row : hull.rows) {

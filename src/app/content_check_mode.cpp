@@ -9,12 +9,14 @@
 #include "ships/content_check_ai.h"
 #include "ships/content_check_ships.h"
 #include "ships/content_check_weapons.h"
+#include "stage/content_check_missions.h"
 
 void addAllContentChecks() {
   addComponentAndChassisChecks();
   addGunAndItemChecks();
   addAiContentChecks();
   addShipConfigurationChecks();
+  addMissionContentChecks();
 }
 
 int runContentCheckMode() {
