@@ -264,10 +264,10 @@ std::vector<MapPlan> firstFlight() {
                      .tile("rock", 3, 3)
                      .tile("rock", -3, 3)
                      .tile("rock", 3, -3)
-                     .spawner(raider(2), -9, -7, fromStart(3, 4000))
-                     .spawner(raider(2), 9, 7, fromStart(3, 4000))
-                     .spawner(skimmer(2), 9, -7, fromStart(3, 5000))
-                     .spawner(skimmer(1), -9, 7, fromStart(3, 5000)));
+                     .spawner(raider(1), -9, -7, fromStart(3, 5000))
+                     .spawner(raider(1), 9, 7, fromStart(3, 5000))
+                     .spawner(skimmer(1), 9, -7, fromStart(3, 6000))
+                     .spawner(skimmer(1), -9, 7, fromStart(3, 6000)));
   return maps;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The sounds the battles name beyond the effect table: the rising charge of
-// a ship warping into the arena ("game_warpcharge.wav"), which the stages'
-// spawners and the players' own arrival play. writeMissionSounds writes them
-// into the sfx folder.
+// a ship warping into the arena ("game_warpcharge.wav") and the carrier
+// opening ("game_warp.wav"), which the stages' spawners and the players' own
+// arrival play. writeMissionSounds writes them into the sfx folder.
 
 #include <cmath>
 #include <cstdint>
@@ -40,9 +40,30 @@ inline std::vector<std::int16_t> warpCharge() {
   return samples;
 }
 
+// The arrival: a bright downward chirp over a thump as the carrier opens.
+inline std::vector<std::int16_t> warpArrival() {
+  const double seconds = 0.5;
+  const std::size_t frames = static_cast<std::size_t>(seconds * rate);
+  std::vector<std::int16_t> samples(frames);
+  NoiseSource noise(43);
+  LowPass body;
+  double phase = 0;
+  for (std::size_t i = 0; i < frames; ++i) {
+    double t = static_cast<double>(i) / rate;
+    double pitch = 1400 * std::pow(0.12, t / seconds);
+    phase += pitch / rate;
+    phase -= std::floor(phase);
+    double chirp = std::sin(2 * synthPi * phase) * envelope(t, 0.003, 0.18) * 0.5;
+    double thump = body.step(noise.next(), 300, rate) * envelope(t, 0.002, 0.12) * 1.4;
+    samples[i] = toSample(std::tanh(chirp + thump));
+  }
+  return samples;
+}
+
 // Writes every mission sound into `sfx` (a folder path ending in "/").
 inline bool writeMissionSounds(const std::string& sfx) {
-  return writeBytes(sfx + "game_warpcharge.wav", wavBytes(warpCharge(), 1, rate));
+  return writeBytes(sfx + "game_warpcharge.wav", wavBytes(warpCharge(), 1, rate)) &&
+         writeBytes(sfx + "game_warp.wav", wavBytes(warpArrival(), 1, rate));
 }
 
 }  // namespace mission_sounds

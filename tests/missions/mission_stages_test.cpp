@@ -67,6 +67,29 @@ TEST_F(MissionStages, EveryStageLoadsAndRunsWithoutAScriptError) {
   }
 }
 
+// Spawners warp their ships in: the carrier opens after its charge and the
+// pirates of the first wave are out flying. The Warden is the stage's boss.
+TEST_F(MissionStages, WarpedInShipsArriveAndTheWardenIsABoss) {
+  Level& waves = startStage("firstflight", "waves");
+  for (int frame = 0; frame < 300; ++frame) step();
+  int raiders = 0, carriers = 0;
+  simWorld().shipList.forEach([&](Entity& e) {
+    Ship* ship = asShip(e);
+    raiders += ship && ship->name == "Raider" && !ship->dead;
+    carriers += ship && ship->name == "Warp";
+  });
+  EXPECT_EQ(waves.vars->get("wave"), 1);
+  EXPECT_EQ(raiders, 3) << "the first wave's three raiders are out";
+  EXPECT_EQ(carriers, 0) << "every carrier opened";
+
+  TearDown();
+  SetUp();
+  Level& warden = startStage("redline", "warden");
+  step();
+  ASSERT_EQ(warden.bossList.size(), 1u);
+  EXPECT_GT(warden.bossHP, 200) << "the Warden is hardened";
+}
+
 // The scripted pilot: flies to the lit beacon, or turns on the nearest
 // pirate and fires when it is in reach.
 class ScriptedPilot {
@@ -122,7 +145,9 @@ class ScriptedPilot {
 };
 
 TEST_F(MissionStages, AScriptedPilotWinsTheFirstStages) {
-  for (const char* name : {"launch", "gunnery", "firstblood"}) {
+  // The first five: flying, guns, a fight, abilities and items (the later
+  // stages want a pilot who dodges).
+  for (const char* name : {"launch", "gunnery", "firstblood", "abilities", "salvage"}) {
     TearDown();
     SetUp();
     testing::internal::CaptureStderr();
@@ -132,8 +157,10 @@ TEST_F(MissionStages, AScriptedPilotWinsTheFirstStages) {
     int frames = 0;
     const int limit = 45 * 180;  // three minutes of game time
     for (; frames < limit && stage.finished == 0; ++frames) {
-      ASSERT_EQ(player->dead, 0) << name << ": the pilot was shot down after " << frames
-                                 << " frames";
+      if (player->dead) {
+        ADD_FAILURE() << name << ": the pilot was shot down after " << frames << " frames";
+        break;
+      }
       pilot.fly(stage, *player);
       step();
     }
