@@ -103,7 +103,11 @@ class ScriptedPilot {
     }
     Entity* target = nearestPirate(ship);
     if (!target) {
-      hands_.hold(false, false, ship.x + 100, ship.y);
+      // Nothing to shoot: go and pick up what is lying about.
+      if (Entity* cargo = nearest(simWorld().itemList, ship))
+        hand(true, false, cargo->x, cargo->y);
+      else
+        hand(false, false, ship.x + 100, ship.y);
       return;
     }
     double dx = target->x - ship.x, dy = target->y - ship.y;
@@ -124,6 +128,19 @@ class ScriptedPilot {
     for (const Ref<Waypoint>& w : stage.waypoints)
       if (w && w->beacon == 2) return w;
     return nullptr;
+  }
+
+  static Entity* nearest(Entity::WorldList& list, Ship& ship) {
+    Entity* best = nullptr;
+    double bestDistance = 1e12;
+    list.forEach([&](Entity& other) {
+      double d = std::hypot(other.x - ship.x, other.y - ship.y);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = &other;
+      }
+    });
+    return best;
   }
 
   static Entity* nearestPirate(Ship& ship) {

@@ -7,7 +7,7 @@ stages = {
   { 'gunnery', 'Gunnery. Five cold targets and a hot trigger.' },
   { 'firstblood', 'First Blood. Two raiders that shoot back.' },
   { 'abilities', 'Abilities. Skimmers too quick to chase; use your ship ability.' },
-  { 'salvage', 'Salvage. Collect the spilled cargo, repair kits and ability points.' },
+  { 'salvage', 'Salvage. Collect the spilled cargo and the points wrecks leave.' },
   { 'beacons', 'Beacons. A long lane, one beacon at a time, ambushes on the way.' },
   { 'waves', 'Waves. Three waves of pirates warping in.' },
   { 'rockfield', 'Rockfield. Asteroids, dust and dug-in gun platforms.' },
@@ -23,7 +23,7 @@ function metameta()
   menu.setBattlePlayable('gunnery', 'mission_firstflight.png', 'Gunnery. Five cold targets and a hot trigger.')
   menu.setBattlePlayable('firstblood', 'mission_firstflight.png', 'First Blood. Two raiders that shoot back.')
   menu.setBattlePlayable('abilities', 'mission_firstflight.png', 'Abilities. Skimmers too quick to chase; use your ship ability.')
-  menu.setBattlePlayable('salvage', 'mission_firstflight.png', 'Salvage. Collect the spilled cargo, repair kits and ability points.')
+  menu.setBattlePlayable('salvage', 'mission_firstflight.png', 'Salvage. Collect the spilled cargo and the points wrecks leave.')
   menu.setBattlePlayable('beacons', 'mission_firstflight.png', 'Beacons. A long lane, one beacon at a time, ambushes on the way.')
   menu.setBattlePlayable('waves', 'mission_firstflight.png', 'Waves. Three waves of pirates warping in.')
   menu.setBattlePlayable('rockfield', 'mission_firstflight.png', 'Rockfield. Asteroids, dust and dug-in gun platforms.')

@@ -1,6 +1,12 @@
--- First Flight 5, Salvage: items. Repair kits and ability points to pick up,
--- while a pair of raiders argue over them.
+-- First Flight 5, Salvage: items. Repair kits to pick up while a pair of
+-- raiders argue over them; the raiders drop points when they die.
 salvage = {}
+
+-- Cargo waits two minutes before it drifts apart.
+function keep(cargo)
+  cargo.lifetimer = 120000
+  table.insert(salvage, cargo)
+end
 
 function init()
   stage.trackFaction = 3
@@ -11,12 +17,12 @@ function init()
   for i, wp in ipairs(spots) do
     local w = stage.waypoint_get(wp)
     stage.create_item('heal', w.x - 40, w.y)
-    table.insert(salvage, item)
-    stage.create_item('abilitypoint', w.x + 40, w.y)
-    table.insert(salvage, item)
+    keep(item)
+    stage.create_item('heal', w.x + 40, w.y)
+    keep(item)
   end
   stage.addMessageToGroup(0, 'stolenrobot', 'A FREIGHTER SPILLED ITS CARGO HERE. FINDERS KEEPERS IS AN OFFICIAL LAW OF SPACE.')
-  stage.addMessageToGroup(0, 'stolenrobot', 'FLY NEAR AN ITEM AND YOUR SHIP REELS IT IN. RED CROSSES MEND ARMOUR. BLUE SPARKS ARE ABILITY POINTS.')
+  stage.addMessageToGroup(0, 'stolenrobot', 'FLY NEAR AN ITEM AND YOUR SHIP REELS IT IN. RED CROSSES MEND A POINT OF ARMOUR EACH.')
   stage.addMessageToGroup(0, 'stolenrobot', 'WRECKED SHIPS DROP POINTS TOO. POINTS BUY PARTS IN THE HANGAR. COLLECT EVERYTHING.')
   stage.addMessageToGroup(1, 'stolenrobot', 'CARGO SECURED. I HAVE ALREADY SPENT YOUR SHARE.')
   stage.activateMessageGroup(0)

@@ -5,7 +5,7 @@ function init()
   stage.trackBeacons = 3
   stage.loadMap('wingmen')
   stage.setMusic('music_battle.ogg', 0)
-  stage.addMessageToGroup(0, 'archangel', 'Archangel to the new pilot. My wing flies with you today. Green ships are ours; do not shoot them.')
+  stage.addMessageToGroup(0, 'archangel', 'Archangel to the new pilot. My wing flies with you today. The raiders beside you are ours, whatever the paint says.')
   stage.addMessageToGroup(0, 'stolenrobot', 'YOUR SHOTS PASS THROUGH FRIENDS. YOUR HULL DOES NOT. MIND THE GAPS.')
   stage.addMessageToGroup(0, 'archangel', 'Hurt? Rest on the green pad behind us. It patches hulls, slowly.')
   stage.addMessageToGroup(1, 'archangel', 'Skimmers on the flank. Stay close to the wing.')
