@@ -16,6 +16,7 @@
 #include "cutscene_art.h"
 #include "hangar_art.h"
 #include "menu_art.h"
+#include "mission_art.h"
 #include "pixel_font.h"
 
 namespace {
@@ -795,6 +796,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (!mission_art::writeMissionArt(data)) return 1;
   for (const HullEntry& hull : hullTable()) {
     std::vector<std::uint8_t> mask;
     for (const char* row : hull.rows) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "mission_sounds.h"
 #include "synth.h"
 
 namespace {
@@ -386,6 +387,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (!mission_sounds::writeMissionSounds(sfx)) return 1;
   for (const Track& track : musicTable()) {
     double seconds = 2 * track.progression.size() * 4 * 60.0 / track.bpm;
     std::vector<float> music = MusicRenderer(track, seconds).render();

@@ -10,6 +10,7 @@
 #include "ships/content_check_ships.h"
 #include "ships/content_check_weapons.h"
 #include "stage/content_check_maps.h"
+#include "stage/content_check_missions.h"
 
 void addAllContentChecks() {
   addComponentAndChassisChecks();
@@ -19,6 +20,7 @@ void addAllContentChecks() {
                      checkMapShips();
                    }});
   addShipConfigurationChecks();
+  addMissionContentChecks();
 }
 
 int runContentCheckMode() {

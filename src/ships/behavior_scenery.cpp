@@ -70,6 +70,9 @@ void warp(BehaviorFrame& frame) {
   ship.drop_points = 0;
   float lost = ship.stat ? ship.stat->armour - ship.armour : 0;
   ship.dropList.forEach([&](Ship& carried) { carried.damage(lost, 0, 0, 0, 0, 1, 1.0f); });
+  // An invulnerable carrier would keep its armour topped up; the charge is
+  // spent, so it opens now.
+  ship.invulnerable = 0;
   ship.armour = 0;
   if (Ref<Sound> sound = loadSoundCached("game_warp.wav"))
     playSoundAt(sound, soundState().stageChannel, ship.x, ship.y, 1, 0);

@@ -21,7 +21,9 @@ namespace {
 Ref<Entity> makeCarrier(Level& stage, Entity& carried, int x, int y, int time) {
   Ship* ship = asShip(carried);
   if (!ship) return nullptr;
-  Ref<Ship> carrier = buildStageShip(stage, "Warp", "", ship->faction, "");
+  // The carrier flies the "warp" behaviour whatever its chassis says: that is
+  // what counts its charge down and lets the ship out.
+  Ref<Ship> carrier = buildStageShip(stage, "Warp", "", ship->faction, "warp");
   if (!carrier) return nullptr;
   stage.placeShip(carrier.get(), x, y);
   carrier->reset(1);

@@ -136,6 +136,12 @@ class Level : public Object {
   // placed at once.
   Ref<Entity> warpThisShip(Entity* ship, int x, int y, int time);
 
+  // ---- Items (stage/level_items.cpp) ----
+  // A new item of the kind at (x, y) through the item factory (bound as "item").
+  void create_item(const std::string& itemName, int x, int y);
+  // Every point item more than 600 pixels from (x, y) is pulled toward it.
+  void pullPointsTowards(int x, int y);
+
   // ---- Ships and factions (stage/level_spawning.cpp) ----
   // Builds a ship of the chassis and configuration in the faction with the
   // behaviour ("" = the chassis's own), tracks it (the tracked faction, bosses),
