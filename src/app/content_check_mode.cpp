@@ -9,16 +9,14 @@
 #include "ships/content_check_ai.h"
 #include "ships/content_check_ships.h"
 #include "ships/content_check_weapons.h"
-#include "stage/content_check_maps.h"
 #include "stage/content_check_missions.h"
 
 void addAllContentChecks() {
   addComponentAndChassisChecks();
   addGunAndItemChecks();
-  addContentCheck({"AI behaviours", [] {
-                     checkAiContent();
-                     checkMapShips();
-                   }});
+  // The ships of every map are followed by the missions' check, which reads
+  // each map whole.
+  addContentCheck({"AI behaviours", [] { checkAiContent(); }});
   addShipConfigurationChecks();
   addMissionContentChecks();
 }

@@ -16,6 +16,8 @@
 #include "session/session_hooks.h"
 #include "session/session_lifecycle.h"
 #include "shell/camera.h"
+#include "ships/component.h"
+#include "ships/ship.h"
 #include "sim/effects.h"
 #include "sim/world_drawing.h"
 

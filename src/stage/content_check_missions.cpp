@@ -56,11 +56,11 @@ struct NamedArgument {
 };
 
 // The calls of stage, mission and terrain scripts that take names, and which
-// argument holds the name.
+// argument holds the name. The behaviours given to createShip are followed by
+// the AI check, which reads every script that makes ships.
 constexpr NamedArgument namedArguments[] = {
     {"createShip", 0, NameKind::chassis},
     {"createShip", 1, NameKind::config},
-    {"createShip", 5, NameKind::behavior},
     {"warpShip", 0, NameKind::chassis},
     {"warpShip", 1, NameKind::config},
     {"warpShip", 5, NameKind::behavior},

@@ -72,7 +72,7 @@ TEST(MissionContentCheck, ABrokenMissionIsCaughtNameByName) {
                "gfx/hudGraphics/noicon.png does not exist",
            "script " + folder + "arena.lua: loadMap: map " + folder + "nomap.map does not exist",
            "script " + folder + "arena.lua: createShip: chassis \"Nothing\" does not exist",
-           "script " + folder + "arena.lua: createShip: behaviour \"dance\"",
+           "script " + folder + "arena.lua: behaviour \"dance\" is neither built in",
            "script " + folder + "arena.lua: newMessage: portrait " + data +
                "gfx/hudGraphics/char_nobody.png does not exist",
            "script " + folder + "arena.lua: sfx: sound " + data + "sfx/nosound.wav does not exist",

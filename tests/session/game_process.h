@@ -32,6 +32,7 @@ inline std::filesystem::path makeGameDirectory(const std::string& name) {
   if (fs::exists(data / "credits.txt")) fs::copy(data / "credits.txt", root / "credits.txt");
   for (const auto& entry : fs::directory_iterator(data / "code")) {
     std::string folder = entry.path().filename().string();
+    if (folder == "missionSource") continue;  // the tests' own missions stand in
     if (folder == "configSource")
       fs::copy(entry.path(), root / "code" / folder, fs::copy_options::recursive);
     else

@@ -50,6 +50,7 @@ class SessionTest : public ::testing::Test {
       fs::create_directory_symlink(data / folder, root_ / folder);
     for (const auto& entry : fs::directory_iterator(data / "code")) {
       std::string name = entry.path().filename().string();
+      if (name == "missionSource") continue;  // the tests' own missions stand in
       if (name == "configSource")
         fs::copy(entry.path(), root_ / "code" / name, fs::copy_options::recursive);
       else

@@ -54,7 +54,9 @@ TEST(ContentCheck, AMissingGunScriptABadShapeAndAnUnknownBehaviourFail) {
             "/code/missionSource/wrecked/stage1.lua: behaviour \"kamikaze\" is neither built in "
             "nor an AI script in " +
             root + "/code/AISource/",
-        std::string("content check failed: 3 problem(s)")})
+        "content problem: mission \"wrecked\": no mission script " + root +
+            "/code/missionSource/wrecked/wrecked.lua",
+        std::string("content check failed: 4 problem(s)")})
     EXPECT_NE(run.output.find(line + "\n"), std::string::npos) << line << "\n" << run.output;
 }
 
