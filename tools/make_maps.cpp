@@ -80,6 +80,13 @@ class MapPlan {
     return *this;
   }
 
+  // The same map for another mission (a LAN mission shares the training maps).
+  MapPlan& forMission(const std::string& mission) {
+    mission_ = mission;
+    return *this;
+  }
+  const std::string& stage() const { return stage_; }
+
   bool save(const std::string& dataDir) {
     MapFile finished = map_;
     for (const std::string& name : backdrops_) finished.addBackdrop(name);
@@ -417,6 +424,17 @@ std::vector<MapPlan> arcade() {
   return maps;
 }
 
+// ---------------------------------------------------------------- wingfight (LAN)
+
+// The LAN mission flies two of the training course's fights together.
+std::vector<MapPlan> wingfight() {
+  std::vector<MapPlan> maps;
+  for (MapPlan& plan : firstFlight())
+    if (plan.stage() == "waves" || plan.stage() == "holdout")
+      maps.push_back(plan.forMission("wingfight"));
+  return maps;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -425,7 +443,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string data = argv[1];
-  for (auto* missionMaps : {&firstFlight, &redline, &arcade})
+  for (auto* missionMaps : {&firstFlight, &redline, &arcade, &wingfight})
     for (MapPlan& plan : (*missionMaps)())
       if (!plan.save(data)) {
         std::fprintf(stderr, "make_maps: could not write a map under %s\n", data.c_str());

@@ -48,7 +48,7 @@ TEST_F(MissionStages, EveryStageLoadsAndRunsWithoutAScriptError) {
       {"redline", "crossfire"},     {"redline", "swarm"},         {"redline", "rockrun"},
       {"redline", "undertow"},      {"redline", "convoy"},        {"redline", "fogbank"},
       {"redline", "siege"},         {"redline", "longnight"},     {"redline", "warden"},
-      {"arcade", "endless"},
+      {"arcade", "endless"},        {"wingfight", "waves"},       {"wingfight", "holdout"},
   };
   for (const StageCase& c : stages) {
     TearDown();
