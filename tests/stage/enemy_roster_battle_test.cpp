@@ -4,7 +4,10 @@
 // until one side is beaten. The same seed gives the same battle every run.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -120,11 +123,36 @@ void scriptInput(const Ship& ship, TGNetObject& input, int frame, int pilot) {
   input.SetInt(input_slots::ability, frame % 400 == 200 + pilot * 50 ? 1 : 0);
 }
 
+// The shipped content, with a configuration folder of its own: ships made in
+// stock configurations the game has not seen write them on first use, and
+// that must not happen in the source tree.
+std::string rosterDataDirectory() {
+  namespace fs = std::filesystem;
+  static const std::string directory = [] {
+    fs::path root = fs::temp_directory_path() / ("vantrel_roster_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "code");
+    const fs::path data = VANTREL_DATA_DIR;
+    for (const auto& entry : fs::directory_iterator(data))
+      if (entry.path().filename() != "code")
+        fs::create_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(data / "code")) {
+      const fs::path name = entry.path().filename();
+      if (name == "configSource")
+        fs::copy(entry.path(), root / "code" / name, fs::copy_options::recursive);
+      else
+        fs::create_symlink(entry.path(), root / "code" / name);
+    }
+    return root.string();
+  }();
+  return directory;
+}
+
 class EnemyRosterBattle : public ::testing::Test {
  protected:
   // Every run starts from freshly loaded content and clocks.
   void loadContent() {
-    setDataDirectories(VANTREL_DATA_DIR);
+    setDataDirectories(rosterDataDirectory());
     resetScriptTables();
     resetScriptEngine();
     resetEffects();
