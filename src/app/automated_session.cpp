@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "net/net_session_state.h"
 #include "pilot/pilot_roster.h"
+#include "session/autopilot.h"
 #include "session/game_mode.h"
 #include "session/lan_state.h"
 #include "session/scripted_input.h"
@@ -55,12 +56,28 @@ std::pair<std::string, std::string> missionAndMap(const std::string& text) {
   return {text.substr(0, slash), "battle_" + text.substr(slash + 1)};
 }
 
+// The battle controls of --controls, for every session of the run (those the
+// menus start too).
+void installScriptedControls(const std::string& text) {
+  if (text.empty()) return;
+  if (text == "autopilot") {
+    sessionHooks().scriptedInput = [](TGNetObject& input) { applyAutopilot(input); };
+    return;
+  }
+  std::string error;
+  std::optional<ScriptedInput> script = ScriptedInput::parse(text, &error);
+  if (!script) refuse(error);
+  auto shared = std::make_shared<ScriptedInput>(*script);
+  sessionHooks().scriptedInput = [shared](TGNetObject& input) { shared->apply(input); };
+}
+
 }  // namespace
 
 void setUpSessions() {
   installSessionWiring();
   installMenuWiring();
   const LaunchOptions& options = launchOptions;
+  installScriptedControls(options.input);
   int asked = !options.play.empty() + !options.lanHost.empty() + !options.join.empty();
   if (asked == 0) return;
   if (asked > 1) refuse("--play, --lan-host and --join exclude each other");
@@ -70,13 +87,6 @@ void setUpSessions() {
   automation.endAfterStage = true;
   automation.deployChoice = options.ship;
   automation.startWithPlayers = options.lanHost.empty() ? 0 : options.lanPlayers;
-  if (!options.input.empty()) {
-    std::string error;
-    std::optional<ScriptedInput> script = ScriptedInput::parse(options.input, &error);
-    if (!script) refuse(error);
-    auto shared = std::make_shared<ScriptedInput>(*script);
-    sessionHooks().scriptedInput = [shared](TGNetObject& input) { shared->apply(input); };
-  }
   netSessionState().netPort = options.port;
 
   if (!options.play.empty()) {

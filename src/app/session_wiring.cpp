@@ -97,8 +97,10 @@ void installSessionWiring() {
     if (pilot()) pilot()->save();
   };
   hooks.chassisDeployable = [](const std::string& chassis) {
+    // Free chassis anyone may fly; the rest only once the pilot unlocked them
+    // (enemy hulls never are).
     Chassis* found = findChassis(chassis);
-    if (found && !(found->unlockable && found->cost == 0)) return true;
+    if (found && found->unlockable && found->cost == 0) return true;
     return pilot() && pilot()->isShipUnlocked(chassis) == 1;
   };
   hooks.pilotArsenal = [] {

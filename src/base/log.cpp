@@ -7,6 +7,7 @@ namespace {
 std::FILE* logFile = nullptr;
 bool capturing = false;
 std::string captured;
+LogWatcher watcher = nullptr;
 }  // namespace
 
 void printLog(std::string_view line) {
@@ -18,6 +19,7 @@ void printLog(std::string_view line) {
     captured.append(line);
     captured.push_back('\n');
   }
+  if (watcher) watcher(line);
 }
 
 bool divertLogToFile(const std::string& path) {
@@ -41,4 +43,8 @@ void startLogCapture() {
 std::string stopLogCapture() {
   capturing = false;
   return std::exchange(captured, std::string());
+}
+
+void setLogWatcher(LogWatcher newWatcher) {
+  watcher = newWatcher;
 }

@@ -18,3 +18,8 @@ void closeLogFile();
 // Tests capture the log: every line also goes to the capture while it is on.
 void startLogCapture();
 std::string stopLogCapture();
+
+// One watcher sees every line as it is written (the scripted input waits on
+// lines this way); nullptr removes it. The watcher must not write to the log.
+using LogWatcher = void (*)(std::string_view line);
+void setLogWatcher(LogWatcher watcher);

@@ -22,6 +22,7 @@
 #include "shell/music_player.h"
 #include "ships/ship.h"
 #include "sim/control.h"
+#include "stage/faction_table.h"
 #include "stage/level.h"
 #include "stage/world_step.h"
 
@@ -148,6 +149,7 @@ void GameMode::playStage(const std::string& stageName) {
       printLog("player " + std::to_string(seat.number) + " has no ship this stage");
     } else {
       ship->behavior = "player";
+      ship->faction = playersFaction;
       if (ship->controller) ship->controller->remoteInput = seat.input;
       Ref<Waypoint> start = stage->waypoint_get(stage->waypointStart);
       if (start) {

@@ -5,7 +5,7 @@
 //   fire            held on every frame
 //   thrust@10-90    held from frame 10 to frame 90 (both included)
 //   afterburn@200-  held from frame 200 on
-//   aim=300:-40     aim 300 pixels right of and 40 above the ship
+//   aim=300:-40     aim at the arena point (300, -40)
 // Actions are fire, ability, thrust and afterburn. Frames count the client
 // frames of the session from 0.
 

@@ -82,7 +82,8 @@ std::string commandLineHelp() {
          "[--script-api] [--check-content] [--developer] [--help]\n"
          "               [--play MISSION/STAGE | --lan-host MISSION/STAGE | --join "
          "ADDRESS[:PORT]]\n"
-         "               [--port N] [--lan-players N] [--pilot NAME] [--ship N] [--controls SCRIPT]\n"
+         "               [--port N] [--lan-players N] [--pilot NAME] [--ship N] [--controls "
+         "SCRIPT]\n"
          "  --data DIR   use DIR as the game's directory (content, options, log, pilots, saves)\n"
          "  --headless   no visible window and no sound output (automation and tests)\n"
          "  --frames N   end cleanly after N frames, as if the window had been closed\n"
@@ -108,5 +109,7 @@ std::string commandLineHelp() {
          "  --ship N                  fly entry N of the deploy list (default 0)\n"
          "  --controls SCRIPT         scripted controls, e.g. \"thrust@0-90,fire@30-,aim=300:0\":\n"
          "                            actions fire, ability, thrust, afterburn held on\n"
-         "                            every client frame or frames FROM-TO (or FROM-)\n";
+         "                            every client frame or frames FROM-TO (or FROM-),\n"
+         "                            aim at the arena point X:Y; or \"autopilot\": the\n"
+         "                            game flies the ship to beacons and at enemies\n";
 }

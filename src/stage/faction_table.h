@@ -9,6 +9,8 @@
 #include <array>
 
 inline constexpr int factionCount = 8;
+// The players fly for faction 1; their wingmen and enemies are set by missions.
+inline constexpr int playersFaction = 1;
 
 struct FactionRelations {
   std::array<std::array<int, factionCount>, factionCount> factionTable{};

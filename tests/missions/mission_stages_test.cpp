@@ -16,6 +16,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "mission_fixture.h"
+#include "session/autopilot.h"
 #include "ships/ship.h"
 #include "sim/world_lists.h"
 #include "stage/level.h"
@@ -90,77 +91,6 @@ TEST_F(MissionStages, WarpedInShipsArriveAndTheWardenIsABoss) {
   EXPECT_GT(warden.bossHP, 200) << "the Warden is hardened";
 }
 
-// The scripted pilot: flies to the lit beacon, or turns on the nearest
-// pirate and fires when it is in reach.
-class ScriptedPilot {
- public:
-  explicit ScriptedPilot(MissionFixture& hands) : hands_(hands) {}
-
-  void fly(Level& stage, Ship& ship) {
-    if (Ref<Waypoint> beacon = litBeacon(stage)) {
-      hands_.hold(true, false, static_cast<float>(beacon->x), static_cast<float>(beacon->y));
-      return;
-    }
-    Entity* target = nearestPirate(ship);
-    if (!target) {
-      // Nothing to shoot: go and pick up what is lying about.
-      if (Entity* cargo = nearest(simWorld().itemList, ship))
-        hand(true, false, cargo->x, cargo->y);
-      else
-        hand(false, false, ship.x + 100, ship.y);
-      return;
-    }
-    double dx = target->x - ship.x, dy = target->y - ship.y;
-    double distance = std::hypot(dx, dy);
-    // Lead the target a little: the pulse bolt flies at about 600 px/s.
-    double lead = distance / 600.0;
-    double tx = target->x + std::cos(target->movrot * M_PI / 180) * target->speed * lead;
-    double ty = target->y + std::sin(target->movrot * M_PI / 180) * target->speed * lead;
-    hand(distance > 380, distance < 700, tx, ty);
-  }
-
- private:
-  void hand(bool thrust, bool fire, double x, double y) {
-    hands_.hold(thrust, fire, static_cast<float>(x), static_cast<float>(y));
-  }
-
-  static Ref<Waypoint> litBeacon(Level& stage) {
-    for (const Ref<Waypoint>& w : stage.waypoints)
-      if (w && w->beacon == 2) return w;
-    return nullptr;
-  }
-
-  static Entity* nearest(Entity::WorldList& list, Ship& ship) {
-    Entity* best = nullptr;
-    double bestDistance = 1e12;
-    list.forEach([&](Entity& other) {
-      double d = std::hypot(other.x - ship.x, other.y - ship.y);
-      if (d < bestDistance) {
-        bestDistance = d;
-        best = &other;
-      }
-    });
-    return best;
-  }
-
-  static Entity* nearestPirate(Ship& ship) {
-    Entity* best = nullptr;
-    double bestDistance = 1e12;
-    simWorld().shipList.forEach([&](Entity& other) {
-      Ship* s = asShip(other);
-      if (!s || s->faction != 3 || s->dead || s->name == "Warp") return;
-      double d = std::hypot(other.x - ship.x, other.y - ship.y);
-      if (d < bestDistance) {
-        bestDistance = d;
-        best = &other;
-      }
-    });
-    return best;
-  }
-
-  MissionFixture& hands_;
-};
-
 TEST_F(MissionStages, AScriptedPilotWinsTheFirstStages) {
   // The first five: flying, guns, a fight, abilities and items (the later
   // stages want a pilot who dodges).
@@ -170,7 +100,6 @@ TEST_F(MissionStages, AScriptedPilotWinsTheFirstStages) {
     testing::internal::CaptureStderr();
     startLogCapture();
     Level& stage = startStage("firstflight", name);
-    ScriptedPilot pilot(*this);
     int frames = 0;
     const int limit = 45 * 180;  // three minutes of game time
     for (; frames < limit && stage.finished == 0; ++frames) {
@@ -178,7 +107,9 @@ TEST_F(MissionStages, AScriptedPilotWinsTheFirstStages) {
         ADD_FAILURE() << name << ": the pilot was shot down after " << frames << " frames";
         break;
       }
-      pilot.fly(stage, *player);
+      Steering steer = autopilotSteering(stage, *player);
+      hold(steer.thrust, steer.fire, static_cast<float>(steer.aimX),
+           static_cast<float>(steer.aimY));
       step();
     }
     std::string log = stopLogCapture();

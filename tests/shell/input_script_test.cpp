@@ -1,6 +1,7 @@
 // Scripted input: the script's lines, what a bad line costs, and events
 // reaching the input state on their frame.
 #include "shell/input_script.h"
+#include "base/log.h"
 #include "platform/input.h"
 #include "shell_fixture.h"
 
@@ -52,6 +53,28 @@ TEST_F(InputScript, EventsReachTheInputOnTheirFrame) {
   feedScriptedInput(5);
   EXPECT_FALSE(keyDown(65));
   EXPECT_FALSE(loadInputScript(path("missing.txt")));
+  setInputScript({});
+}
+
+// A wait holds every later event until the log shows its text; their frames
+// then count from there. Lines before the wait is reached don't count.
+TEST_F(InputScript, AWaitHoldsTheEventsAfterItUntilTheLogShowsItsText) {
+  std::vector<ScriptedInput> events =
+      parseInputScript("3 key 65 down\nwait stage result: won \n2 key 65 up\nwait\n");
+  ASSERT_EQ(events.size(), 3u) << "a wait with no text is skipped";
+  EXPECT_EQ(events[1].kind, ScriptedInput::Kind::Wait);
+  EXPECT_EQ(events[1].text, "stage result: won");
+  setInputScript(events);
+  printLog("stage result: won");  // too early: the key has not gone down yet
+  for (long frame = 1; frame <= 10; ++frame) feedScriptedInput(frame);
+  EXPECT_TRUE(keyDown(65)) << "still waiting";
+  printLog("stage result: lost");
+  feedScriptedInput(11);
+  printLog("automated: stage result: won, after 12 frames");
+  feedScriptedInput(12);
+  EXPECT_TRUE(keyDown(65)) << "the frames after a wait count from 1";
+  feedScriptedInput(13);
+  EXPECT_FALSE(keyDown(65));
   setInputScript({});
 }
 

@@ -12,8 +12,11 @@ function setupfactions()
 end
 
 function meta()
-  game.addBaseDeployableShips('', '', 1)
+  -- The pilot's own hangar; the stock hulls when nobody flies as a pilot.
   game.addPilotDeployableShips()
+  if #game.deployList == 0 then
+    game.addBaseDeployableShips('', '', 1)
+  end
   game.deploy()
   game.play('endless')
 end

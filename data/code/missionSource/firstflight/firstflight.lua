@@ -41,8 +41,11 @@ end
 
 -- One stage from the menu, or the whole course in a row.
 function meta()
-  game.addBaseDeployableShips('', '', 1)
+  -- The pilot's own hangar; the stock hulls when nobody flies as a pilot.
   game.addPilotDeployableShips()
+  if #game.deployList == 0 then
+    game.addBaseDeployableShips('', '', 1)
+  end
   if game.playthrough == 1 then
     for i, s in ipairs(stages) do
       if game.abort == 1 then

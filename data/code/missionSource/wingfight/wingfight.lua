@@ -19,8 +19,11 @@ end
 
 -- Every player deploys from the stock hulls and their own configurations.
 function meta()
-  game.addBaseDeployableShips('', '', 1)
+  -- The pilot's own hangar; the stock hulls when nobody flies as a pilot.
   game.addPilotDeployableShips()
+  if #game.deployList == 0 then
+    game.addBaseDeployableShips('', '', 1)
+  end
   if game.playthrough == 1 then
     for i, s in ipairs(stages) do
       if game.abort == 1 then
