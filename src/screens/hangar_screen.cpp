@@ -206,6 +206,14 @@ void HUD_hanger::init() {
   newconfigB->allow_underscores = 0;
   newconfigB->maxText = 16;
   newconfigB->setRGB(40, 80, 60);
+  // The configuration list's scroll arrows (placed and shown when it scrolls).
+  configScroll = 0;
+  configUpB = makeHangarButton("Up", 5, 0, 56, 22);
+  configDownB = makeHangarButton("Down", 65, 0, 56, 22);
+  for (Button* arrow : {configUpB.get(), configDownB.get()}) {
+    arrow->skipbar = 1;
+    arrow->text_scale = 0.7f;
+  }
 
   cschemeBList.clear();
   for (int scheme = 0; scheme < paintSchemeCount; ++scheme) {

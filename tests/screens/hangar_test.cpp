@@ -334,4 +334,22 @@ TEST_F(Hangar, Screenshot) {
   expectShotMatchesReference(shot, "hangar_800x600");
 }
 
+// Paint shows: the ship's picture takes the red scheme's tones.
+TEST_F(Hangar, PaintedScreenshot) {
+  Ref<HUD_hanger> s = campaignHangar({{"Armour Plate", 1}}, 0);
+  Ref<Button> red;
+  int scheme = 0;
+  s->cschemeBList.forEach([&](Button& b) {
+    if (scheme++ == 3) red = Ref<Button>(&b);
+  });
+  ASSERT_TRUE(red);
+  clickButton(*red);
+  then([&] { postMouseMotionEvent(400, 500); });
+  run(*s);
+  ASSERT_EQ(s->selShip->color, 3);
+  shootNextFrame();
+  runHangarFrame(*s);
+  expectShotMatchesReference(shot, "hangar_painted_800x600");
+}
+
 }  // namespace
