@@ -317,6 +317,7 @@ void HUD_hanger::update(int clickFlag) {
   stripB->update(click);
   backB->update(click);
   closeB->update(click);
+  takeConfigListKeys();
   if (!selShip) mode = 0;
   switch (mode) {
     case 0:

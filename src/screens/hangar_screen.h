@@ -153,6 +153,7 @@ class HUD_hanger : public HUD {
   void fillInventoryList();
   void refreshInventoryFilter();
   void selectChassisRow(int row);
+  void takeConfigListKeys();
   void scrollConfigList(int shipListPageBefore, bool typing);
   int configListTop() const;
   int configListBottom() const;
@@ -173,6 +174,12 @@ class HUD_hanger : public HUD {
       std::vector<std::vector<Ref<Button>>>(slots, std::vector<Ref<Button>>(slots));
   std::array<Ref<Button>, slots> inventoryButtons_{};
   Ref<Button> hoveredDelete_;
+  // The configuration list's keys of this frame (read every frame, in every
+  // mode, so that none pressed while fitting acts later on the list).
+  struct ConfigListKeys {
+    int moves = 0, pages = 0;
+    bool open = false;
+  } configListKeys_;
   std::string inventoryFilter_ = "all";
 };
 

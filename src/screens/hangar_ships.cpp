@@ -80,13 +80,18 @@ std::vector<int> HUD_hanger::configColumnsInView() const {
 // The wheel over the list, the arrow buttons and Page Up / Page Down scroll
 // it; Up and Down choose the configuration above or below (scrolling it into
 // view) and Enter opens the chosen one. Keys wait while a name is typed.
+void HUD_hanger::takeConfigListKeys() {
+  configListKeys_.moves = keyHit(keyArrowDown) - keyHit(keyArrowUp);
+  configListKeys_.pages = keyHit(keyPageDown) - keyHit(keyPageUp);
+  configListKeys_.open = keyHit(keyEnter) > 0;
+}
+
 void HUD_hanger::scrollConfigList(int shipListPageBefore, bool typing) {
   std::vector<int> listed = listedConfigColumns();
   int count = static_cast<int>(listed.size()), shown = configRowsShown();
-  int moves = keyHit(keyArrowDown) - keyHit(keyArrowUp);
-  int pages = keyHit(keyPageDown) - keyHit(keyPageUp);
-  bool open = keyHit(keyEnter) > 0;
-  if (typing) moves = pages = 0, open = false;
+  int moves = typing ? 0 : configListKeys_.moves;
+  int pages = typing ? 0 : configListKeys_.pages;
+  bool open = !typing && configListKeys_.open;
   int step = pages * std::max(1, shown);
   int bottom = configListBottom();
   configUpB->y = configDownB->y = bottom - configArrowsHet + 2;

@@ -159,6 +159,14 @@ TEST_F(HangarConfigList, TheKeysReachAndOpenEveryConfiguration) {
   ASSERT_EQ(s->mode, 1) << "Enter opens the chosen configuration";
   ASSERT_TRUE(s->selShip);
   EXPECT_EQ(s->selShip->config, nameAt(*s, count - 2));
+  // Keys pressed while fitting do nothing to the list on the way back.
+  key(keyEnter);
+  key(keyUp);
+  run(*s);
+  clickButton(*s->shipB);
+  run(*s);
+  EXPECT_EQ(s->mode, 0);
+  EXPECT_EQ(s->selConfig, s->listedConfigColumns()[static_cast<std::size_t>(count - 2)]);
 }
 
 TEST_F(HangarConfigList, AShortListShowsEveryConfigurationAndNoArrows) {
