@@ -243,6 +243,12 @@ void HUD_hanger::init() {
   compSList->hideSinglePageButtons = 1;
   compSList->init(5, 106, sidewid - 10, sidehet - 110, nullptr);
   fillShipList();
+  // The chassis list takes at most half the side panel, and no more than its
+  // rows need: the configuration list below gets the rest.
+  int chassisRows = std::max(1, static_cast<int>(shipSList->entryList.size()));
+  shipSList->setDims(
+      -1, -1, -1,
+      std::min(shipSList->het, chassisRows * shipSList->entryHet + shipSList->pageButtonHet));
   fillInventoryList();
 }
 
