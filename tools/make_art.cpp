@@ -2,6 +2,10 @@
 //   make_art DATA_DIR
 // Every image is one entry of the table at the bottom: folder, file name,
 // frame size, frame count and a painter. Frames are laid out left to right.
+// The game draws an animated image (effect particles, shots, items, sprites)
+// as two halves that take turns with the 250 ms blink, so every strip drawn
+// that way has exactly two frames: two looks of the same moment, not steps
+// of a sequence (the effect scripts grow and fade the particles themselves).
 // The output is deterministic: the same program writes the same bytes.
 #include <array>
 #include <cstdint>
@@ -410,7 +414,8 @@ Painter smokePuff(Paint colour, int seed) {
   };
 }
 
-// An expanding fireball over `count` frames, fading as it grows.
+// A fireball; with two frames it flickers between the hot blast and its
+// fading, wider cloud.
 Painter fireball() {
   return [](Canvas& c, int index, int count) {
     double t = (index + 0.5) / count, s = c.width(), m = s / 2;
@@ -430,10 +435,11 @@ Painter fireball() {
   };
 }
 
-// A thin ring that widens over the frames (shockwaves, warp-in).
+// A thin ring (shockwaves, warp-in, shields); with two frames it shivers
+// between a slightly tighter, brighter ring and the full one.
 Painter shockRing(Paint colour) {
   return [=](Canvas& c, int index, int count) {
-    double t = (index + 1.0) / count, m = c.width() / 2.0;
+    double t = 1 - 0.12 * (count - 1 - index), m = c.width() / 2.0;
     c.paint(shape::ring(m, m, (m - 3) * t, 1.5 + 3 * (1 - t)),
             rgb(colour.r, colour.g, colour.b, 1 - 0.7 * t));
   };
@@ -466,12 +472,13 @@ Painter bolt(Paint colour, double lengthShare) {
   };
 }
 
-// A round plasma ball that pulses over the frames.
+// A round plasma ball in the middle of its frame that pulses: small, then full.
 Painter plasmaBall(Paint colour) {
   return [=](Canvas& c, int index, int count) {
-    double m = c.width() / 2.0, pulse = 0.8 + 0.2 * std::sin(2 * pi * index / count);
-    c.glow(m, m, m * pulse, colour, 1.2);
-    c.paint(shape::disc(m, m, m * 0.35 * pulse), palette::white);
+    double cx = c.width() / 2.0, cy = c.height() / 2.0, m = std::min(cx, cy);
+    double pulse = count > 1 ? 0.8 + 0.2 * index / (count - 1) : 1.0;
+    c.glow(cx, cy, m * pulse, colour, 1.2);
+    c.paint(shape::disc(cx, cy, m * 0.35 * pulse), palette::white);
   };
 }
 
@@ -518,7 +525,7 @@ Painter statBlip(Paint colour) {
 // 'T' turret, 'F' fixed forward gun, 'A' fixed angled gun, 'R' reverse gun.
 struct HullEntry {
   const char* stem;  // file name without ".png" in both folders
-  Paint hull;
+  Paint hull;        // rocks, crystals, living hulls and drones; plating is in the key tones
   Paint trim;
   std::array<const char*, 11> rows;
 };
@@ -545,6 +552,51 @@ Rgba8 maskColour(char cell) {
   }
 }
 
+// Ship paint replaces four exact key colours on fully opaque pixels: light
+// plating, middle plating, dark seams and shadow, and the accent stripe (the
+// unpainted look). Everything else (rim, cockpit glass, guns, engines, trim)
+// keeps its own colour whatever the scheme.
+namespace hull_key {
+inline const Paint light = rgb(192, 192, 192);
+inline const Paint middle = rgb(128, 128, 128);
+inline const Paint dark = rgb(64, 64, 64);
+inline const Paint accent = rgb(255, 138, 1);
+}  // namespace hull_key
+
+// Whether the grid tile drawn at picture tile (tx, ty) is hull. The picture
+// is the grid turned a quarter clockwise: tile column tx is grid row 10 - tx.
+bool hullAtTile(const HullEntry& entry, int tx, int ty) {
+  if (tx < 0 || ty < 0 || tx > 10 || ty > 10) return false;
+  return entry.rows[10 - tx][ty] != '.';
+}
+
+bool hullAtPixel(const HullEntry& entry, double tile, double px, double py) {
+  return hullAtTile(entry, static_cast<int>(std::floor(px / tile)),
+                    static_cast<int>(std::floor(py / tile)));
+}
+
+// The key tone of a hull pixel: light plates with some middle-grey panels, a
+// dark seam between plates, a dark shadow along the outline's lower and rear
+// sides, a middle-grey bevel along its upper and front sides, and an accent
+// stripe down the spine behind the nose.
+Paint platingTone(const HullEntry& entry, double tile, double px, double py) {
+  int tx = static_cast<int>(std::floor(px / tile)), ty = static_cast<int>(std::floor(py / tile));
+  double u = px - tx * tile, v = py - ty * tile;  // pixel centre within its tile
+  const double band = std::max(1.0, tile / 5);
+  if ((v > tile - band && !hullAtTile(entry, tx, ty + 1)) ||
+      (u < band && !hullAtTile(entry, tx - 1, ty)))
+    return hull_key::dark;
+  if ((v < band && !hullAtTile(entry, tx, ty - 1)) ||
+      (u > tile - band && !hullAtTile(entry, tx + 1, ty)))
+    return hull_key::middle;
+  if ((u < 1 && hullAtTile(entry, tx - 1, ty) && tx % 2 == 0) ||
+      (v < 1 && hullAtTile(entry, tx, ty - 1) && ty % 3 == 0))
+    return hull_key::dark;
+  const double spine = 5.5 * tile;  // the middle of the grid's centre column
+  if (std::abs(py - spine) < std::max(1.0, tile / 6) && tx < 9) return hull_key::accent;
+  return hashNoise(10 - tx, ty, 7) > 0.7 ? hull_key::middle : hull_key::light;
+}
+
 Painter hullPicture(const HullEntry& entry) {
   return [entry](Canvas& c, int, int) {
     const double tile = c.width() / 11.0;
@@ -562,15 +614,10 @@ Painter hullPicture(const HullEntry& entry) {
       auto [x, y] = at(gx, gy);
       c.paint(shape::box(x - 1, y - 1, x + tile + 1, y + tile + 1, 2), rgb(12, 16, 26));
     });
-    each([&](int gx, int gy, char) {
-      auto [x, y] = at(gx, gy);
-      c.paint(shape::box(x - 0.2, y - 0.2, x + tile + 0.2, y + tile + 0.2, 0),
-              [&](double, double py) {
-                double shade = 0.85 + 0.15 * hashNoise(gx, gy, 7);
-                Paint base = mixColour(entry.hull, rgb(10, 14, 24), py / c.height() * 0.5);
-                return rgb(base.r * shade, base.g * shade, base.b * shade);
-              });
-    });
+    // The plating is laid pixel by pixel in the four key tones only, hard
+    // edged, so that paint finds every hull pixel (see platingTone).
+    c.paint([&](double px, double py) { return hullAtPixel(entry, tile, px, py) ? 1.0 : -1.0; },
+            [&](double px, double py) { return platingTone(entry, tile, px, py); });
     each([&](int gx, int gy, char cell) {
       auto [x, y] = at(gx, gy);
       double cx = x + tile / 2, cy = y + tile / 2;
@@ -579,8 +626,10 @@ Painter hullPicture(const HullEntry& entry) {
           c.paint(shape::box(x - 2, y + 1.5, x + tile / 2, y + tile - 1.5, 1), rgb(60, 66, 80));
           c.glow(x - 1, cy, tile * 0.9, rgb(120, 220, 255, 0.9), 1.6);
           break;
-        case 'U':
-          c.paint(shape::disc(cx, cy, tile * 0.3), entry.trim);
+        case 'U':  // a canopy of tinted glass (never a key colour) with a glint
+          c.paint(shape::disc(cx, cy, tile * 0.36), mixColour(entry.trim, rgb(16, 24, 40), 0.45));
+          c.paint(shape::disc(cx - tile * 0.1, cy - tile * 0.1, tile * 0.12),
+                  rgb(235, 245, 255, 0.8));
           break;
         case 'T':
           c.paint(shape::disc(cx, cy, tile * 0.38), rgb(70, 74, 86));
@@ -642,27 +691,27 @@ const std::vector<ArtEntry>& artTable() {
       {"effectGraphics", "glow.png", 32, 32, 1, softGlow(palette::white, 2)},
       {"effectGraphics", "glow_soft.png", 64, 64, 1, softGlow(palette::white, 3)},
       {"effectGraphics", "spark.png", 16, 16, 1, sparkle(rgb(255, 230, 160))},
-      {"effectGraphics", "smoke.png", 32, 32, 4, smokePuff(rgb(120, 120, 130), 5)},
-      {"effectGraphics", "explosion.png", 64, 64, 8, fireball()},
-      {"effectGraphics", "shockwave.png", 64, 64, 6, shockRing(palette::cyan)},
-      {"effectGraphics", "debris.png", 16, 16, 8, debrisShard(9)},
+      {"effectGraphics", "smoke.png", 32, 32, 2, smokePuff(rgb(120, 120, 130), 5)},
+      {"effectGraphics", "explosion.png", 64, 64, 2, fireball()},
+      {"effectGraphics", "shockwave.png", 64, 64, 2, shockRing(palette::cyan)},
+      {"effectGraphics", "debris.png", 16, 16, 2, debrisShard(9)},
       {"effectGraphics", "shot_bullet.png", 12, 6, 1, bolt(rgb(255, 220, 120), 0.9)},
       {"effectGraphics", "shot_laser.png", 32, 6, 1, bolt(rgb(255, 60, 40), 1.0)},
       {"effectGraphics", "shot_pulse.png", 16, 8, 1, bolt(palette::cyan, 0.8)},
-      {"effectGraphics", "shot_plasma.png", 16, 16, 4, plasmaBall(palette::green)},
+      {"effectGraphics", "shot_plasma.png", 16, 16, 2, plasmaBall(palette::green)},
       {"effectGraphics", "backdrop_deep.png", 256, 256, 1,
        onClearGround(deepSpace(5, rgb(40, 60, 120)))},
       {"effectGraphics", "backdrop_dust.png", 256, 256, 1, onClearGround(starField(23, 18))},
       {"effectGraphics", "starfield.png", 256, 256, 1, starField(17, 60)},
       {"effectGraphics", "shot_needle.png", 20, 4, 1, bolt(rgb(220, 240, 255), 1.0)},
       {"effectGraphics", "shot_slug.png", 10, 8, 1, bolt(rgb(255, 160, 60), 0.7)},
-      {"effectGraphics", "shot_spore.png", 12, 12, 4, plasmaBall(rgb(200, 90, 255))},
+      {"effectGraphics", "shot_spore.png", 12, 12, 2, plasmaBall(rgb(200, 90, 255))},
       {"effectGraphics", "shot_lance.png", 40, 8, 1, bolt(rgb(255, 255, 140), 1.0)},
       {"effectGraphics", "shot_seeker.png", 14, 8, 1, bolt(rgb(255, 90, 160), 0.8)},
       {"effectGraphics", "shield2.png", 48, 48, 1, shockRing(rgb(120, 200, 255))},
       {"effectGraphics", "spikershell.png", 48, 48, 1, shockRing(rgb(200, 90, 150))},
       {"effectGraphics", "caution.png", 24, 24, 2, sparkle(rgb(255, 200, 40))},
-      {"effectGraphics", "point1.png", 12, 12, 4, plasmaBall(rgb(255, 220, 60))},
+      {"effectGraphics", "point1.png", 16, 18, 2, plasmaBall(rgb(255, 220, 60))},
       {"effectGraphics", "life.png", 16, 16, 1, sparkle(rgb(120, 255, 140))},
       {"effectGraphics", "heal.png", 16, 16, 1, sparkle(rgb(255, 120, 140))},
       {"effectGraphics", "abilitypoint.png", 16, 16, 1, sparkle(rgb(140, 180, 255))},

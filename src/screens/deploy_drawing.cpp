@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text_format.h"
@@ -15,8 +16,10 @@
 #include "screens/menu_particles.h"
 #include "shell/binding_queries.h"
 #include "shell/cursor.h"
+#include "shell/data_directories.h"
 #include "shell/frame_timing.h"
 #include "shell/game_fonts.h"
+#include "shell/image_resources.h"
 #include "ships/component_panels.h"
 #include "ui/ui_drawing.h"
 
@@ -35,6 +38,34 @@ void addWrappedRows(std::vector<std::string>& rows, const std::string& desc, int
     rows.push_back((firstAsTitle && i == 0 ? "titl" : "txtl") + lines[i]);
     if (lines[i].empty()) break;
   }
+}
+
+// The inner margin of an information panel (as the panel draws its rows).
+constexpr int panelPadding = 10;
+
+// A stat as a bar of 1 to 10 blips (the value rounded up), ending at `right`.
+void drawStatBar(double value, int right, int y) {
+  std::vector<Ref<Image>> frames =
+      loadImageCached(dataDirectories.hudGfxDir + "statblip.png", 0, 0, 1, 0);
+  if (frames.empty() || !frames.front()) return;
+  const Image& blip = *frames.front();
+  double rounded = std::ceil(value);
+  int blips = std::isfinite(rounded) ? static_cast<int>(std::clamp(rounded, 1.0, 10.0)) : 1;
+  setDrawColor(255, 255, 255);
+  for (int i = 0; i < blips; ++i)
+    drawImage(blip, static_cast<float>(right - (blips - i) * (blip.width() + 2) + 2),
+              static_cast<float>(y));
+}
+
+// Text ending at `right`, in the panels' label colour, shrunk to fit `room` pixels.
+void drawFittedText(const std::string& text, int right, int y, int room) {
+  int width = textWidth(text);
+  float scale = width > room && width > 0 ? static_cast<float>(room) / width : 1.0f;
+  setDrawColor(160, 105, 50);
+  setDrawScale(scale, scale);
+  drawShadowText(text, right - width * scale, y + textHeight(text) * (1 - scale) / 2);
+  setDrawScale(1, 1);
+  setDrawColor(255, 255, 255);
 }
 
 }  // namespace
@@ -57,8 +88,13 @@ void HUD_deploy::draw() {
     int alert = (bank < selEntry->cost && !selEntry->unlocked) ? frameTiming.blinkOn : 0;
     selEntry->draw_cost(W / 2, y, mode, alert);
   }
+  // The stats panels fit above the action button: on a short screen the
+  // picture, the selector and the panels move up together by what is missing.
+  int panelHet = statsPanelHeight();
+  int launchTop = static_cast<int>(H - launchB->het - 20);
+  int lift = std::max(0, y + shiphet + confighet + panelHet - (launchTop - 8));
   // 4. and 5. The picture.
-  y += (2 * shiphet) / 3;
+  y += (2 * shiphet) / 3 - lift;
   int pictureY = prevConfigB->active ? y - 30 : y;
   drawPicture(pictureY);
   // 6.
@@ -82,7 +118,7 @@ void HUD_deploy::draw() {
     prevConfigB->draw();
     nextConfigB->draw();
     setDrawColor(168, 168, 168);
-    centredText("- configuration -", W / 2.0f, static_cast<float>(y + 4));
+    centredText(configCaption, W / 2.0f, static_cast<float>(y + 4));
     setDrawColor(150, 105, 50);
     std::string config =
         equalsIgnoringCase(selEntry->config, "null") ? "DEFAULT" : upperText(selEntry->config);
@@ -91,7 +127,7 @@ void HUD_deploy::draw() {
   }
   // 9. The stats.
   y += confighet;
-  drawStats(y);
+  drawStats(y, panelHet);
   // 10. The buttons.
   backB->draw();
   prevShipB->draw();
@@ -142,24 +178,25 @@ void HUD_deploy::drawPicture(int pictureY) {
     selEntry_tween -= 0.035f * s;
 }
 
-void HUD_deploy::drawStats(int y) {
+int HUD_deploy::statsPanelHeight() const {
+  // Armour, Shields, Speed, the divider, Thrust and Afterburn, as the panel
+  // lays its rows out (a divider is four pixels shorter than a row).
+  int rowHeight = textHeight("DORIDA") + 4;
+  return std::max(stathet, 5 * rowHeight + (rowHeight - 4) + 2 * panelPadding);
+}
+
+void HUD_deploy::drawStats(int y, int height) {
   if (!selEntry) return;
   int W = screenWidth();
   int x0 = static_cast<int>(W / 2.0f - statwid);
   const Entry& e = *selEntry;
   switch (e.entryClass) {
     case 0: {
+      // Each stat's bar stands at the right of its name, on the same row.
       std::vector<std::string> left{
-          "txtlArmour:",
-          "stat" + formatFloat(0.3 * e.armourMax - 1),
-          "txtlShields:",
-          "stat" + formatFloat(e.barrierMax - 3),
-          "txtlSpeed:",
-          "stat" + formatFloat((e.speedMax - 280) * 0.06),
-          "divr",
-          "titlThrust:_" + controlName("thrust"),
-          "titlAfterburn:_" + controlName("afterburn"),
+          "txtlArmour:", "txtlShields:", "txtlSpeed:", "divr", "titlThrust:", "titlAfterburn:",
       };
+      const double bars[] = {0.3 * e.armourMax - 1, e.barrierMax - 3, (e.speedMax - 280) * 0.06};
       std::vector<std::string> weapons;
       weapons.push_back("titlGuns:_" + controlName("fire"));
       for (const std::string& gun : e.gunList_1) weapons.push_back("txtl" + gun);
@@ -171,8 +208,8 @@ void HUD_deploy::drawStats(int y) {
       weapons = mergeInfoPanelLines(weapons);
       // The description wrapped to the panel, in the rows the weapons leave.
       std::vector<std::string> right;
-      int rowsFree =
-          (stathet - 20) / std::max(1, textHeight("DORIDA") + 4) - static_cast<int>(weapons.size());
+      int rowsFree = (height - 2 * panelPadding) / std::max(1, textHeight("DORIDA") + 4) -
+                     static_cast<int>(weapons.size());
       WrappedText lines = wrapText(e.desc, statwid - 8);
       int described = countWrappedLines(lines);
       for (int i = 0; i < described && i < rowsFree; ++i) {
@@ -180,15 +217,28 @@ void HUD_deploy::drawStats(int y) {
         right.push_back("txtl" + lines[static_cast<std::size_t>(i)] + (cut ? "..." : ""));
       }
       right.insert(right.end(), weapons.begin(), weapons.end());
-      drawInfoPanel(left, x0, y, statwid, stathet);
-      drawInfoPanel(right, x0 + statwid, y, statwid, stathet);
+      drawInfoPanel(left, x0, y, statwid, height);
+      int rowHeight = textHeight("DORIDA") + 4, barsEnd = x0 + statwid - panelPadding - 1;
+      for (int row = 0; row < 3; ++row)
+        drawStatBar(bars[row], barsEnd, y + panelPadding + row * rowHeight + 2);
+      // The keys of the two controls, after their names (made smaller when
+      // a long key name would run into its label).
+      int controlY = y + panelPadding + 4 * rowHeight - 4;
+      const std::pair<const char*, const char*> controls[] = {{"Thrust:", "thrust"},
+                                                              {"Afterburn:", "afterburn"}};
+      for (const auto& [labelText, action] : controls) {
+        int room = statwid - 2 * panelPadding - textWidth(labelText) - 10;
+        drawFittedText(controlName(action), barsEnd, controlY, room);
+        controlY += rowHeight;
+      }
+      drawInfoPanel(right, x0 + statwid, y, statwid, height);
       break;
     }
     case 1: {
       // One panel as wide as the two of a ship: room for the description.
       std::vector<std::string> rows{"titl" + e.name + "_" + e.comptype, "divr"};
       addWrappedRows(rows, e.desc, 2 * statwid - 8, false);
-      drawInfoPanel(rows, x0, y, 2 * statwid, stathet);
+      drawInfoPanel(rows, x0, y, 2 * statwid, height);
       break;
     }
     case 4:
@@ -198,7 +248,7 @@ void HUD_deploy::drawStats(int y) {
         rows.push_back("titl[   STAGE LOCKED   ]  ");
       else
         addWrappedRows(rows, e.desc, 2 * statwid - 8, true);
-      drawInfoPanel(rows, x0, y, 2 * statwid, stathet + 6);
+      drawInfoPanel(rows, x0, y, 2 * statwid, height + 6);
       break;
     }
     default:
@@ -218,7 +268,7 @@ void HUD_deploy::drawBank() {
       setDrawColor(198, 64, 64);
     else
       setDrawColor(198, 198, 198);
-    drawShadowText("-" + std::to_string(selEntry->cost), 64, 152);
+    drawShadowText("-" + std::to_string(selEntry->cost), 64, bankCostY);
   }
   setDrawColor(255, 255, 255);
 }

@@ -19,6 +19,7 @@
 #include "shell/music_player.h"
 #include "shell/sound_player.h"
 #include "ui/modal_frame.h"
+#include "ui/ui_drawing.h"
 
 namespace {
 
@@ -105,14 +106,22 @@ void HUD_deploy::init() {
   launchB = makeHangarButton(action, W / 2 - launchWid / 2, 0, launchWid, 80);
   launchB->text_font = gameFonts.font44;
   launchB->active = 0;
-  prevConfigB = makeHangarButton("<", W / 2 - configwid / 2 - 22, 0, 22, 22);
-  nextConfigB = makeHangarButton(">", configwid / 2 + W / 2, 0, 22, 22);
+  // The configuration arrows stand clear of the "- configuration -" caption,
+  // and the ship arrows start below the bank's cost line (on short screens
+  // the middle of the screen is higher than the bank's foot).
+  Ref<ImageFont> previousFont = textFont();
+  setTextFont(gameFonts.font24);
+  int selectorWid = std::max(configwid, textWidth(configCaption) + 16);
+  int bankFoot = bankCostY + textHeight("DORIDA") + 8;
+  setTextFont(previousFont);
+  prevConfigB = makeHangarButton("<", W / 2 - selectorWid / 2 - 22, 0, 22, 22);
+  nextConfigB = makeHangarButton(">", selectorWid / 2 + W / 2, 0, 22, 22);
   for (Button* arrow : {prevConfigB.get(), nextConfigB.get()}) {
     arrow->skipborder = 1;
     arrow->skipbar = 1;
   }
   resetSelConfig();
-  int shipArrowY = static_cast<int>((H - 190) / 2.5);
+  int shipArrowY = std::max(static_cast<int>((H - 190) / 2.5), bankFoot);
   prevShipB = makeHangarButton("<", W / 2 - 2 * configwid - 74, shipArrowY, 74, 190);
   nextShipB = makeHangarButton(">", 2 * configwid + W / 2, shipArrowY, 74, 190);
   for (Button* arrow : {prevShipB.get(), nextShipB.get()}) {

@@ -59,12 +59,19 @@ class HUD_deploy : public HUD {
   Ref<Image> pointcounter_gfx;
   Ref<Button> backB, launchB, prevConfigB, nextConfigB, prevShipB, nextShipB;
 
+  // The caption over the configuration selector, and where the bank's cost
+  // figure is written (the ship arrows keep below it).
+  static constexpr const char* configCaption = "- configuration -";
+  static constexpr int bankCostY = 152;
+
   // The item at a row and column of deployEntry; null off the table or in an empty cell.
   Ref<Entry> entryAt(int row, int column) const;
 
  private:
   void drawPicture(int pictureY);
-  void drawStats(int y);
+  // The stats panels' height: room for every row of the ship panel.
+  int statsPanelHeight() const;
+  void drawStats(int y, int height);
   void drawBank();
 };
 

@@ -143,15 +143,13 @@ void HUD_hanger::drawSideShips() {
 
 void HUD_hanger::drawSideShipConfigs(const Ref<Button>& button) {
   if (!button) return;
-  int y = shipSList->y + shipSList->het + 30;
-  int bottom = sidehet - (root ? 92 : 48);
-  for (int column = 0; column < slots; ++column) {
+  std::vector<int> listed = listedConfigColumns();
+  int count = static_cast<int>(listed.size()), shown = configRowsShown();
+  for (int index = configScroll; index < count && index < configScroll + shown; ++index) {
+    int column = listed[static_cast<std::size_t>(index)];
     Ref<Button> config = configButtons_[selChassis][column];
-    if (!config || !modifyShip[selChassis][column]) continue;
-    if (y + configentry > bottom) break;
     config->x = 5;
-    config->y = y;
-    y += configentry + 2;
+    config->y = configListTop() + (index - configScroll) * (configentry + 2);
     config->toggle = column == selConfig ? 2 : 0;
     config->draw();
     config->childList.forEach([](Object& child) {
@@ -162,6 +160,14 @@ void HUD_hanger::drawSideShipConfigs(const Ref<Button>& button) {
     if (column == selConfig && boxpointer_gfx)
       drawImage(*boxpointer_gfx, static_cast<float>(sidewid - 8),
                 static_cast<float>(config->y + configentry / 2 - 10));
+  }
+  if (count > shown) {
+    configUpB->draw();
+    configDownB->draw();
+    label(std::to_string(configScroll + 1) + "-" + std::to_string(configScroll + shown) + " of " +
+              std::to_string(count),
+          static_cast<float>(configDownB->x + configDownB->wid + 8),
+          static_cast<float>(configDownB->y + 4), 0.6f, 168, 168, 168);
   }
   if (hoveredDelete_)
     label("[delete config]", static_cast<float>(hoveredDelete_->x - 90),
@@ -212,12 +218,13 @@ void HUD_hanger::drawShip() {
   }
   float side = static_cast<float>(gridCells * csize);
   float centreX = shipx + side / 2, centreY = shipy + side / 2;
-  // The ship's picture, nose up, its tiles on the grid's cells.
+  // The ship's picture, nose up, its tiles on the grid's cells; nearly
+  // opaque, so that its paint shows through the hull cells' tint.
   if (selShip_gfx && selShip_gfx->height() > 0) {
     float scale = side / static_cast<float>(selShip_gfx->height());
     setDrawScale(scale, scale);
     setDrawRotation(-90);
-    setDrawAlpha(0.55f);
+    setDrawAlpha(0.85f);
     drawImage(*selShip_gfx, centreX, centreY);
     setDrawRotation(0);
     setDrawScale(1, 1);
@@ -236,7 +243,7 @@ void HUD_hanger::drawShip() {
         drawRect(cx + 1, cy + 1, csize - 2.0f, csize - 2.0f);
       } else if (value == 1) {
         setDrawColor(40, 90, 140);
-        setDrawAlpha(0.4f);
+        setDrawAlpha(0.2f);
         drawRect(cx + 1, cy + 1, csize - 2.0f, csize - 2.0f);
       }
       setDrawAlpha(value != 0 ? 0.9f : 0.25f);

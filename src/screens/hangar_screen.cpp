@@ -206,6 +206,14 @@ void HUD_hanger::init() {
   newconfigB->allow_underscores = 0;
   newconfigB->maxText = 16;
   newconfigB->setRGB(40, 80, 60);
+  // The configuration list's scroll arrows (placed and shown when it scrolls).
+  configScroll = 0;
+  configUpB = makeHangarButton("Up", 5, 0, 56, 22);
+  configDownB = makeHangarButton("Down", 65, 0, 56, 22);
+  for (Button* arrow : {configUpB.get(), configDownB.get()}) {
+    arrow->skipbar = 1;
+    arrow->text_scale = 0.7f;
+  }
 
   cschemeBList.clear();
   for (int scheme = 0; scheme < paintSchemeCount; ++scheme) {
@@ -235,6 +243,12 @@ void HUD_hanger::init() {
   compSList->hideSinglePageButtons = 1;
   compSList->init(5, 106, sidewid - 10, sidehet - 110, nullptr);
   fillShipList();
+  // The chassis list takes at most half the side panel, and no more than its
+  // rows need: the configuration list below gets the rest.
+  int chassisRows = std::max(1, static_cast<int>(shipSList->entryList.size()));
+  shipSList->setDims(
+      -1, -1, -1,
+      std::min(shipSList->het, chassisRows * shipSList->entryHet + shipSList->pageButtonHet));
   fillInventoryList();
 }
 
@@ -309,6 +323,7 @@ void HUD_hanger::update(int clickFlag) {
   stripB->update(click);
   backB->update(click);
   closeB->update(click);
+  takeConfigListKeys();
   if (!selShip) mode = 0;
   switch (mode) {
     case 0:

@@ -125,6 +125,18 @@ class HUD_hanger : public HUD {
 
   // Not seen by scripts: how openHangar ends (-1 escape, 1 finished).
   int result = 0;
+  // Not seen by scripts: the configuration list of the selected chassis
+  // scrolls when it holds more than fit (the mouse wheel over it, its arrow
+  // buttons, the Up and Down keys, Page Up and Page Down); configScroll is
+  // the first configuration shown.
+  int configScroll = 0;
+  Ref<Button> configUpB, configDownB;
+  // The columns of the selected chassis row listed in the configuration
+  // list, in order, and how many of them show at once.
+  std::vector<int> listedConfigColumns() const;
+  int configRowsShown() const;
+  // The listed columns in view, top to bottom.
+  std::vector<int> configColumnsInView() const;
   // The buttons of the lists (null when none): a chassis row's, a
   // configuration cell's and an inventory slot's.
   Ref<Button> chassisButton(int row) const { return inRange(row) ? chassisButtons_[row] : nullptr; }
@@ -141,6 +153,10 @@ class HUD_hanger : public HUD {
   void fillInventoryList();
   void refreshInventoryFilter();
   void selectChassisRow(int row);
+  void takeConfigListKeys();
+  void scrollConfigList(int shipListPageBefore, bool typing);
+  int configListTop() const;
+  int configListBottom() const;
   void openForFitting(int column);
   void createConfig(const std::string& typed);
   void leaveFitting();
@@ -158,6 +174,12 @@ class HUD_hanger : public HUD {
       std::vector<std::vector<Ref<Button>>>(slots, std::vector<Ref<Button>>(slots));
   std::array<Ref<Button>, slots> inventoryButtons_{};
   Ref<Button> hoveredDelete_;
+  // The configuration list's keys of this frame (read every frame, in every
+  // mode, so that none pressed while fitting acts later on the list).
+  struct ConfigListKeys {
+    int moves = 0, pages = 0;
+    bool open = false;
+  } configListKeys_;
   std::string inventoryFilter_ = "all";
 };
 

@@ -2,11 +2,14 @@
 // creating and deleting configurations, and, in root mode, painting the
 // chassis shape (mode 2).
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/text_format.h"
 #include "pilot/pilot_roster.h"
 #include "pilot/ship_factory.h"
 #include "platform/image.h"
+#include "platform/input.h"
 #include "screens/hangar_parts.h"
 #include "screens/hangar_screen.h"
 #include "shell/binding_queries.h"
@@ -25,6 +28,14 @@ std::string lettersOnly(const std::string& typed) {
   return kept;
 }
 
+constexpr int keyEnter = 13;
+constexpr int keyPageUp = 33;
+constexpr int keyPageDown = 34;
+constexpr int keyArrowUp = 38;
+constexpr int keyArrowDown = 40;
+// The row of the configuration list's arrow buttons, when it scrolls.
+constexpr int configArrowsHet = 26;
+
 bool ownerIsCurrentPilot(const std::string& owner) {
   return pilotState.currentPilot && !owner.empty() &&
          equalsIgnoringCase(pilotState.currentPilot->name, owner);
@@ -32,9 +43,91 @@ bool ownerIsCurrentPilot(const std::string& owner) {
 
 }  // namespace
 
+int HUD_hanger::configListTop() const {
+  return shipSList->y + shipSList->het + 30;
+}
+
+int HUD_hanger::configListBottom() const {
+  return sidehet - (root ? 92 : 48);
+}
+
+std::vector<int> HUD_hanger::listedConfigColumns() const {
+  std::vector<int> columns;
+  if (!inRange(selChassis)) return columns;
+  for (int column = 0; column < slots; ++column)
+    if (configButtons_[selChassis][column] && modifyShip[selChassis][column])
+      columns.push_back(column);
+  return columns;
+}
+
+int HUD_hanger::configRowsShown() const {
+  int count = static_cast<int>(listedConfigColumns().size());
+  int pitch = configentry + 2, room = configListBottom() - configListTop();
+  auto rowsIn = [&](int height) {
+    return height >= configentry ? (height - configentry) / pitch + 1 : 0;
+  };
+  if (count <= rowsIn(room)) return count;
+  return std::max(1, rowsIn(room - configArrowsHet));
+}
+
+std::vector<int> HUD_hanger::configColumnsInView() const {
+  std::vector<int> listed = listedConfigColumns();
+  int first = std::clamp(configScroll, 0, static_cast<int>(listed.size()));
+  int last = std::min(static_cast<int>(listed.size()), first + configRowsShown());
+  return std::vector<int>(listed.begin() + first, listed.begin() + last);
+}
+
+// The wheel over the list, the arrow buttons and Page Up / Page Down scroll
+// it; Up and Down choose the configuration above or below (scrolling it into
+// view) and Enter opens the chosen one. Keys wait while a name is typed.
+void HUD_hanger::takeConfigListKeys() {
+  configListKeys_.moves = keyHit(keyArrowDown) - keyHit(keyArrowUp);
+  configListKeys_.pages = keyHit(keyPageDown) - keyHit(keyPageUp);
+  configListKeys_.open = keyHit(keyEnter) > 0;
+}
+
+void HUD_hanger::scrollConfigList(int shipListPageBefore, bool typing) {
+  std::vector<int> listed = listedConfigColumns();
+  int count = static_cast<int>(listed.size()), shown = configRowsShown();
+  int moves = typing ? 0 : configListKeys_.moves;
+  int pages = typing ? 0 : configListKeys_.pages;
+  bool open = !typing && configListKeys_.open;
+  int step = pages * std::max(1, shown);
+  int bottom = configListBottom();
+  configUpB->y = configDownB->y = bottom - configArrowsHet + 2;
+  if (count > shown) {
+    configUpB->active = configScroll > 0 ? 1 : 0;
+    configDownB->active = configScroll + shown < count ? 1 : 0;
+    configUpB->update(click);
+    configDownB->update(click);
+    if (configUpB->pressed == 2) --step;
+    if (configDownB->pressed == 2) ++step;
+    const Cursor& cursor = theCursor();
+    if (cursor.wheelSteps() != 0 && cursor.x >= 0 && cursor.x < sidewid &&
+        cursor.y >= configListTop() && cursor.y < bottom) {
+      // The wheel turns the list under the pointer, not the chassis list too.
+      step -= cursor.wheelSteps();
+      shipSList->page = shipListPageBefore;
+    }
+  }
+  if (moves != 0 && count > 0) {
+    auto at = std::find(listed.begin(), listed.end(), selConfig);
+    int index = at == listed.end() ? 0 : static_cast<int>(at - listed.begin()) + moves;
+    index = std::clamp(index, 0, count - 1);
+    selConfig = listed[static_cast<std::size_t>(index)];
+    if (index < configScroll + step) step = index - configScroll;
+    if (index >= configScroll + step + shown) step = index - shown + 1 - configScroll;
+  }
+  configScroll = std::clamp(configScroll + step, 0, std::max(0, count - shown));
+  if (open && modifyShip[selChassis][selConfig] && configButtons_[selChassis][selConfig] &&
+      configButtons_[selChassis][selConfig]->active)
+    openForFitting(selConfig);
+}
+
 void HUD_hanger::selectChassisRow(int row) {
   selChassis = row;
   selConfig = 0;
+  configScroll = 0;
   for (int column = 0; column < slots; ++column)
     if (modifyShip[row][column] && configButtons_[row][column] &&
         configButtons_[row][column]->active) {
@@ -64,26 +157,30 @@ void HUD_hanger::updateShips() {
     shipSList->untoggleAll();
     chassisButtons_[selChassis]->toggle = 2;
   }
+  int shipListPage = shipSList->page;
+  bool typing = newconfigB->toggle == 2;
   shipSList->update(click);
   for (int row = 0; row < slots; ++row)
     if (chassisButtons_[row] && chassisButtons_[row]->toggle == 2 && row != selChassis) {
       selectChassisRow(row);
       break;
     }
-  // The configurations of the selected row: hovering selects, pressing opens.
+  scrollConfigList(shipListPage, typing);
+  if (mode != 0) return;
+  // The configurations of the selected row in view: hovering selects,
+  // pressing opens.
   hoveredDelete_ = nullptr;
-  int y = shipSList->y + shipSList->het + 30;
-  int bottom = sidehet - (root ? 92 : 48);
-  for (int column = 0; column < slots; ++column) {
+  std::vector<int> listed = listedConfigColumns();
+  int shown = configRowsShown();
+  for (int index = 0; index < static_cast<int>(listed.size()); ++index) {
+    int column = listed[static_cast<std::size_t>(index)];
     Ref<Button> button = configButtons_[selChassis][column];
-    if (!button || !modifyShip[selChassis][column]) continue;
-    if (y + configentry > bottom) {
+    if (index < configScroll || index >= configScroll + shown) {
       button->pressed = 5;
       continue;
     }
     button->x = 5;
-    button->y = y;
-    y += configentry + 2;
+    button->y = configListTop() + (index - configScroll) * (configentry + 2);
     Ref<Button> remove = button->childList.empty()
                              ? nullptr
                              : Ref<Button>(dynamic_cast<Button*>(button->childList.first().get()));

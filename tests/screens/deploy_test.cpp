@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <utility>
 
 #include "base/text_format.h"
 #include "hangar_fixture.h"
@@ -277,17 +279,25 @@ TEST_F(UnlockMenu, AFailedUnlockChargesNothing) {
   EXPECT_EQ(pilot->points, 3800);
 }
 
-TEST_F(Deploy, Screenshot) {
-  pilotState.menuParticleCount = 40;
-  Ref<HUD_deploy> screen =
-      deployScreen(shipText("Lamjet", "alpha", 1000) + shipText("Lamjet", "mine", 1200) +
-                       shipText("Warbird", "alpha", 800),
-                   600);
-  idle(10);
-  run(*screen);
-  shootNextFrame();
-  run(*screen, 1);
-  expectShotMatchesReference(shot, "deploy_800x600");
+// Every row of both stats panels, the bank and the arrows fit and stay apart
+// at the smallest display size and at the common larger ones.
+TEST_F(Deploy, Screenshots) {
+  for (auto [width, height] : {std::pair{800, 600}, {1024, 768}, {1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    if (width != 800) useResolution(width, height);
+    pilotState.menuParticleCount = 40;
+    menuParticles().clear();
+    Ref<HUD_deploy> screen =
+        deployScreen(shipText("Lamjet", "alpha", 1000) + shipText("Lamjet", "mine", 1200) +
+                         shipText("Warbird", "alpha", 800),
+                     600);
+    idle(10);
+    run(*screen);
+    shootNextFrame();
+    run(*screen, 1);
+    expectShotMatchesReference(shot,
+                               "deploy_" + std::to_string(width) + "x" + std::to_string(height));
+  }
 }
 
 }  // namespace

@@ -334,4 +334,40 @@ TEST_F(Hangar, Screenshot) {
   expectShotMatchesReference(shot, "hangar_800x600");
 }
 
+// Paint shows: the ship's picture takes the red scheme's tones (the grid
+// turns clearly redder on the whole), and the screen looks as it should.
+TEST_F(Hangar, PaintedScreenshot) {
+  Ref<HUD_hanger> s = campaignHangar({{"Armour Plate", 1}}, 0);
+  auto redness = [&](const Pixmap& picture) {
+    double sum = 0;
+    int side = HUD_hanger::gridCells * s->csize;
+    for (int y = s->shipy; y < s->shipy + side; ++y)
+      for (int x = s->shipx; x < s->shipx + side; ++x) {
+        Rgba p = picture.pixel(x, y);
+        sum += p.r - (p.g + p.b) / 2.0;
+      }
+    return sum / (side * side);
+  };
+  then([&] { postMouseMotionEvent(400, 500); });
+  run(*s);
+  shootNextFrame();
+  runHangarFrame(*s);
+  double unpainted = redness(shot);
+  Ref<Button> red;
+  int scheme = 0;
+  s->cschemeBList.forEach([&](Button& b) {
+    if (scheme++ == 3) red = Ref<Button>(&b);
+  });
+  ASSERT_TRUE(red);
+  clickButton(*red);
+  then([&] { postMouseMotionEvent(400, 500); });
+  run(*s);
+  ASSERT_EQ(s->selShip->color, 3);
+  shootNextFrame();
+  runHangarFrame(*s);
+  EXPECT_GT(redness(shot), unpainted + 15)
+      << "painted " << redness(shot) << ", unpainted " << unpainted;
+  expectShotMatchesReference(shot, "hangar_painted_800x600");
+}
+
 }  // namespace

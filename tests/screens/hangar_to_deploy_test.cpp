@@ -125,7 +125,7 @@ TEST_F(HangarToDeploy, ANewPilotsLamjetIsRefittedPaintedSavedAndLaunched) {
   for (const Ref<Ship>& ship : configShipsOf(pilot->name, 0)) text += shipEntryText(ship, 0, 1);
   deployMemory.lastPlayedChassis = "Lamjet";
   idle(8);
-  click(475, 262);  // the configuration arrow ">"
+  click(506, 254);  // the configuration arrow ">"
   idle(3);
   then([] { postKeyEvent(keySpace, true); });
   then([] { postKeyEvent(keySpace, false); });

@@ -1,6 +1,7 @@
 -- The ring of an ability burst (EMP, Pulsar, Noxious); the ability colours it.
 function init()
   e.addGFX("shockwave.png")
+  e.animated = 1
   e.blend = "light"
   e.num = 3
   e.interval = 0

@@ -10,5 +10,6 @@ function init()
 end
 
 function fire()
-  gun.addShot('shot_plasma.png', gun.firex, gun.firey, gun.firetheta, 1)
+  -- 0: the plasma ball is a two-frame strip, drawn flickering
+  gun.addShot('shot_plasma.png', gun.firex, gun.firey, gun.firetheta, 0)
 end

@@ -12,7 +12,8 @@ end
 
 function fire()
   for i = 0, 9 do
-    gun.addShot('shot_plasma.png', gun.firex, gun.firey, gun.firetheta + i * 36, 1)
+    -- 0: the plasma ball is a two-frame strip, drawn flickering
+    gun.addShot('shot_plasma.png', gun.firex, gun.firey, gun.firetheta + i * 36, 0)
   end
   gun.sfx('explosion_small.wav', gun.firex, gun.firey, 0.8, 0)
 end
