@@ -3,7 +3,7 @@
 // most, indexed [column, row]. A position maps to column truncate(x / 256) + 50
 // and row truncate(y / 256) + 50 (so column 50 spans -255..255). Only the cells
 // of the stage's tile range exist. Every frame the world empties the cells,
-// enters ships, shots and wells into the cells they cover (from the positions
+// enters ships, shots, items and wells into the cells they cover (from the positions
 // at the start of the frame), and the stage tests the pairs within each cell.
 
 #include <array>

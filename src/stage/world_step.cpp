@@ -30,6 +30,8 @@ void enterWorldIntoGrid(Level& stage) {
     grid.enter(*node->value);
     node->value->collided = 0;
   }
+  // Items too, or nothing could pick them up by touch nor a well pull them.
+  for (auto* node = world.itemList.firstLink(); node; node = node->next) grid.enter(*node->value);
   for (auto* node = world.gravityWellList.firstLink(); node; node = node->next)
     grid.enter(*node->value);
 }
