@@ -23,6 +23,7 @@
 #include "shell/sound_player.h"
 #include "ships/ship.h"
 #include "sim/world_lists.h"
+#include "sim/world_walk.h"
 #include "stage/contact_dispatch.h"
 #include "stage/faction_table.h"
 #include "stage/stage_hooks.h"
@@ -302,8 +303,8 @@ void Level::wrap() {
       e.y = h + 25;
     }
   };
-  simWorld().shipList.forEach(wrapOne);
-  simWorld().shotList.forEach(wrapOne);
+  walkWorldListSteady(simWorld().shipList, wrapOne);
+  walkWorldListSteady(simWorld().shotList, wrapOne);
 }
 
 std::string Level::getRandomVIP() {
