@@ -89,9 +89,9 @@ bool pairPassesFilters(Entity& a, Entity& b) {
   return true;
 }
 
-bool overlapTest(const Entity& a, const Entity& b) {
-  CollisionBox boxA = collisionBox(a);
-  CollisionBox boxB = collisionBox(b);
+namespace {
+
+bool boxesOverlap(const CollisionBox& boxA, const CollisionBox& boxB) {
   double dx = static_cast<double>(boxA.x) - boxB.x;
   double dy = static_cast<double>(boxA.y) - boxB.y;
   double d = approxDistance(dx, dy);
@@ -99,6 +99,12 @@ bool overlapTest(const Entity& a, const Entity& b) {
   if (d - std::min(boxA.w, boxA.h) - std::min(boxB.w, boxB.h) <= 0) return true;
   int angle = toIntSaturating(atan2Deg(dy, dx));
   return d - reachAlong(boxA, angle) - reachAlong(boxB, angle) <= 0;
+}
+
+}  // namespace
+
+bool overlapTest(const Entity& a, const Entity& b) {
+  return boxesOverlap(collisionBox(a), collisionBox(b));
 }
 
 int bounceShips(Entity& a, Entity& b) {
@@ -161,6 +167,15 @@ void dispatchContact(Entity& a, Entity& b) {
   }
 }
 
+void prefetchCellEntities(const CollisionGrid::Cell& cell) {
+  for (const Ref<Entity>& held : cell) {
+    const Entity* entity = held.get();
+    __builtin_prefetch(entity);
+    __builtin_prefetch(&entity->link);
+    __builtin_prefetch(&entity->className() + 1);  // the kind stands after the class tag
+  }
+}
+
 void testCellPairs(CollisionGrid::Cell& cell) {
   // The pass walks by index over the entities present when it began, holding
   // each pair while its handlers run (they may remove either from the world).
@@ -168,15 +183,25 @@ void testCellPairs(CollisionGrid::Cell& cell) {
   for (std::size_t i = 0; i < count && i < cell.size(); ++i) {
     Ref<Entity> a = cell[i];
     if (!a->inWorld()) continue;
+    // A's box is worked out once and again only after a contact (whose
+    // handlers may move A, as a well's warp does).
+    CollisionBox boxA{};
+    bool boxKnown = false;
     for (std::size_t j = i + 1; j < count && j < cell.size(); ++j) {
       if (!a->inWorld()) break;
       Entity* b = cell[j].get();
       if (!b->inWorld() || b == a.get()) continue;
-      if (!pairPassesFilters(*a, *b) || !overlapTest(*a, *b)) continue;
+      if (!pairPassesFilters(*a, *b)) continue;
+      if (!boxKnown) {
+        boxA = collisionBox(*a);
+        boxKnown = true;
+      }
+      if (!boxesOverlap(boxA, collisionBox(*b))) continue;
       Ref<Entity> holdB(b);
       a->collided = 1;
       b->collided = 1;
       dispatchContact(*a, *b);
+      boxKnown = false;
     }
   }
 }
