@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/link_pool.h"
 #include "base/object.h"
 
 template <class T>
@@ -20,6 +21,10 @@ class RefList {
     Link* previous = nullptr;
     Link* next = nullptr;
     bool linked = true;
+
+    // Links of one kind of list share packed blocks (see link_pool.h).
+    static void* operator new(std::size_t) { return pool().take(); }
+    static void operator delete(void* memory) noexcept { pool().give(memory); }
   };
 
   RefList() = default;
@@ -106,6 +111,11 @@ class RefList {
   }
 
  private:
+  static LinkPool& pool() {
+    static LinkPool* links = new LinkPool(sizeof(Link));  // kept to the end
+    return *links;
+  }
+
   struct WalkGuard {
     explicit WalkGuard(RefList& list) : list_(list) { ++list_.walks_; }
     ~WalkGuard() {

@@ -141,13 +141,17 @@ void itemMeetsShip(Ship& ship, Item& item) {
   if (ship.dead || !item.inWorld()) return;
   if (item.name != "point" && item.name != "life" && item.name != "abilitypoint") return;
   Ref<Item> keep(&item);
-  // 1. Points show in the pick-up counter.
+  // 1. Points show in the pick-up counter, and a point flown into scores
+  // just as one reeled in does (a dying ship drops its points again, so it
+  // is not carried as well).
   if (item.name == "point") {
     ship.recent_points += 1;
     ship.recent_points_timer = ship.recent_points_delay;
+    ship.addPoints(1);
+    playEffectSoundAt("game_pointpickup.wav", item.x, item.y, 1.0);
   }
-  // 2. The ship carries what it collected (dropped again as items when it dies).
-  if (item.name != "life") ship.carriedItemList.push_back(item.name);
+  // 2. The ship carries what else it collected (dropped again when it dies).
+  if (item.name == "abilitypoint") ship.carriedItemList.push_back(item.name);
   // 3. The item leaves the world.
   item.remove();
 }

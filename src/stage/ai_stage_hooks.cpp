@@ -58,7 +58,7 @@ void installAiStageHooks() {
   };
   ai.nearShips = [](Ship& ship, std::vector<Ship*>& out) {
     auto take = [&out](Entity& entity) {
-      if (entity.kind() != EntityKind::ship) return;  // shots share the cells
+      if (entity.kind() != EntityKind::ship) return;
       if (Ship* other = asShip(entity)) out.push_back(other);
     };
     const Ref<Level>& stage = currentStage();
@@ -73,7 +73,7 @@ void installAiStageHooks() {
     for (int c = column - 1; c <= column + 1; ++c)
       for (int r = row - 1; r <= row + 1; ++r) {
         if (!grid.cellExists(c, r)) continue;
-        for (const Ref<Entity>& entity : grid.cell(c, r)) take(*entity);
+        for (Entity* entity : grid.shipsIn(c, r)) take(*entity);
       }
   };
   ai.createText = [](const std::string& text, int x, int y, int time) {

@@ -20,8 +20,11 @@ void CollisionGrid::setup(int minColumn, int maxColumn, int minRow, int maxRow) 
 
 void CollisionGrid::clear() {
   for (std::size_t word = 0; word < occupiedWords; ++word) {
-    for (std::uint64_t bits = occupied_[word]; bits; bits &= bits - 1)
-      cells_[word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))].clear();
+    for (std::uint64_t bits = occupied_[word]; bits; bits &= bits - 1) {
+      const std::size_t i = word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+      cells_[i].clear();
+      shipCells_[i].clear();
+    }
     occupied_[word] = 0;
   }
 }
@@ -29,6 +32,7 @@ void CollisionGrid::clear() {
 void CollisionGrid::append(int column, int row, Entity& entity) {
   std::size_t i = index(column, row);
   cells_[i].emplace_back(&entity);
+  if (entity.kind() == EntityKind::ship) shipCells_[i].push_back(&entity);
   occupied_[i / 64] |= std::uint64_t{1} << (i % 64);
 }
 

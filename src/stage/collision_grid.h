@@ -3,7 +3,7 @@
 // most, indexed [column, row]. A position maps to column truncate(x / 256) + 50
 // and row truncate(y / 256) + 50 (so column 50 spans -255..255). Only the cells
 // of the stage's tile range exist. Every frame the world empties the cells,
-// enters ships, shots and wells into the cells they cover (from the positions
+// enters ships, shots, items and wells into the cells they cover (from the positions
 // at the start of the frame), and the stage tests the pairs within each cell.
 
 #include <array>
@@ -40,6 +40,12 @@ class CollisionGrid {
   // The cell [column, row]; only for cells that exist.
   Cell& cell(int column, int row) { return cells_[index(column, row)]; }
   const Cell& cell(int column, int row) const { return cells_[index(column, row)]; }
+  // The entities of that cell that were ships when entered, in cell order (the
+  // cell itself holds them): what neighbour searches walk, never touching the
+  // shots that share the cell.
+  const std::vector<Entity*>& shipsIn(int column, int row) const {
+    return shipCells_[index(column, row)];
+  }
 
   // Calls visit(column, row, cell) for every non-empty cell, columns outer and
   // rows inner. Cells filled during the walk may or may not be visited.
@@ -63,7 +69,8 @@ class CollisionGrid {
   void append(int column, int row, Entity& entity);
 
   std::array<Cell, cellCount> cells_;
-  std::array<std::uint64_t, occupiedWords> occupied_{};  // cells holding entities, by index
+  std::array<std::vector<Entity*>, cellCount> shipCells_;  // ships of each cell
+  std::array<std::uint64_t, occupiedWords> occupied_{};    // cells holding entities, by index
   bool exists_ = false;
   int minColumn_ = 0, maxColumn_ = -1, minRow_ = 0, maxRow_ = -1;
 };

@@ -15,9 +15,10 @@ bool ignores(const Entity& entity, const Gertrude* placeholder) {
   return placeholder && entity.ignoreList.contains(placeholder);
 }
 
-// Rules 2 and 3: `ship` is a ship, `other` the entity meeting it.
-bool shipRulesSkip(const Entity& other, const Entity& ship, bool unpulled) {
-  StageFacts facts = ship.stageFacts();
+// Rules 2 and 3: `ship` is a ship, `other` the entity meeting it; the facts
+// are the two entities' own, read once per pair.
+bool shipRulesSkip(const Entity& other, const StageFacts& otherFacts, const Entity& ship,
+                   const StageFacts& facts, bool unpulled) {
   if (ignores(other, facts.placeholder)) return true;
   if (other.kind() == EntityKind::ship) {
     if (facts.ignoreShipCollisions) return true;
@@ -25,10 +26,23 @@ bool shipRulesSkip(const Entity& other, const Entity& ship, bool unpulled) {
       return true;
   } else if (other.kind() == EntityKind::shot) {
     if (facts.ignoreShotCollisions) return true;
-    const Gertrude* owner = other.stageFacts().owner;
+    const Gertrude* owner = otherFacts.owner;
     if (owner && unpulled && factionsCanHurt(owner->faction, ship.faction) == 0) return true;
   }
   return false;
+}
+
+// Whether two entities carry the same `class` tag (the kind tells, unless
+// both tags are unknown ones).
+bool sameClass(const Entity& a, const Entity& b) {
+  if (a.kind() != b.kind()) return false;
+  return a.kind() != EntityKind::none || a.className() == b.className();
+}
+
+// The facts the ship rules read: a ship's, and a shot's when it meets a ship.
+bool needsFacts(const Entity& e, const Entity& other) {
+  return e.kind() == EntityKind::ship ||
+         (e.kind() == EntityKind::shot && other.kind() == EntityKind::ship);
 }
 
 // Rule 4: a well does not pull ships it ignores, nor ships of its own faction.
@@ -59,10 +73,14 @@ double reachAlong(const CollisionBox& box, int angle) {
 bool pairPassesFilters(Entity& a, Entity& b) {
   const bool unpulled = a.beingAffectedByGravityWell == 0 && b.beingAffectedByGravityWell == 0;
   // 1. Shots, items and wells do not meet their own kind; ships do.
-  if (a.kind() != EntityKind::ship && a.className() == b.className()) return false;
+  if (a.kind() != EntityKind::ship && sameClass(a, b)) return false;
   // 2. B a ship, 3. A a ship.
-  if (b.kind() == EntityKind::ship && shipRulesSkip(a, b, unpulled)) return false;
-  if (a.kind() == EntityKind::ship && shipRulesSkip(b, a, unpulled)) return false;
+  if (a.kind() == EntityKind::ship || b.kind() == EntityKind::ship) {
+    const StageFacts factsA = needsFacts(a, b) ? a.stageFacts() : StageFacts{};
+    const StageFacts factsB = needsFacts(b, a) ? b.stageFacts() : StageFacts{};
+    if (b.kind() == EntityKind::ship && shipRulesSkip(a, factsA, b, factsB, unpulled)) return false;
+    if (a.kind() == EntityKind::ship && shipRulesSkip(b, factsB, a, factsA, unpulled)) return false;
+  }
   // 4. Wells and ships.
   if (b.kind() == EntityKind::gravityWell && a.kind() == EntityKind::ship && wellRuleSkips(b, a))
     return false;
@@ -71,9 +89,9 @@ bool pairPassesFilters(Entity& a, Entity& b) {
   return true;
 }
 
-bool overlapTest(const Entity& a, const Entity& b) {
-  CollisionBox boxA = collisionBox(a);
-  CollisionBox boxB = collisionBox(b);
+namespace {
+
+bool boxesOverlap(const CollisionBox& boxA, const CollisionBox& boxB) {
   double dx = static_cast<double>(boxA.x) - boxB.x;
   double dy = static_cast<double>(boxA.y) - boxB.y;
   double d = approxDistance(dx, dy);
@@ -81,6 +99,12 @@ bool overlapTest(const Entity& a, const Entity& b) {
   if (d - std::min(boxA.w, boxA.h) - std::min(boxB.w, boxB.h) <= 0) return true;
   int angle = toIntSaturating(atan2Deg(dy, dx));
   return d - reachAlong(boxA, angle) - reachAlong(boxB, angle) <= 0;
+}
+
+}  // namespace
+
+bool overlapTest(const Entity& a, const Entity& b) {
+  return boxesOverlap(collisionBox(a), collisionBox(b));
 }
 
 int bounceShips(Entity& a, Entity& b) {
@@ -143,6 +167,15 @@ void dispatchContact(Entity& a, Entity& b) {
   }
 }
 
+void prefetchCellEntities(const CollisionGrid::Cell& cell) {
+  for (const Ref<Entity>& held : cell) {
+    const Entity* entity = held.get();
+    __builtin_prefetch(entity);
+    __builtin_prefetch(&entity->link);
+    __builtin_prefetch(&entity->className() + 1);  // the kind stands after the class tag
+  }
+}
+
 void testCellPairs(CollisionGrid::Cell& cell) {
   // The pass walks by index over the entities present when it began, holding
   // each pair while its handlers run (they may remove either from the world).
@@ -150,15 +183,25 @@ void testCellPairs(CollisionGrid::Cell& cell) {
   for (std::size_t i = 0; i < count && i < cell.size(); ++i) {
     Ref<Entity> a = cell[i];
     if (!a->inWorld()) continue;
+    // A's box is worked out once and again only after a contact (whose
+    // handlers may move A, as a well's warp does).
+    CollisionBox boxA{};
+    bool boxKnown = false;
     for (std::size_t j = i + 1; j < count && j < cell.size(); ++j) {
       if (!a->inWorld()) break;
       Entity* b = cell[j].get();
       if (!b->inWorld() || b == a.get()) continue;
-      if (!pairPassesFilters(*a, *b) || !overlapTest(*a, *b)) continue;
+      if (!pairPassesFilters(*a, *b)) continue;
+      if (!boxKnown) {
+        boxA = collisionBox(*a);
+        boxKnown = true;
+      }
+      if (!boxesOverlap(boxA, collisionBox(*b))) continue;
       Ref<Entity> holdB(b);
       a->collided = 1;
       b->collided = 1;
       dispatchContact(*a, *b);
+      boxKnown = false;
     }
   }
 }

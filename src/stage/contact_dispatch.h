@@ -22,6 +22,11 @@ int bounceShips(Entity& a, Entity& b);
 // What happens after a contact, by the two classes.
 void dispatchContact(Entity& a, Entity& b);
 
+// Starts fetching what the pair tests read first of every entity in the
+// cell (its place in the world, its kind, its position), so that a cell's
+// entities arrive from memory together rather than one after another.
+void prefetchCellEntities(const CollisionGrid::Cell& cell);
+
 // Tests every pair of one grid cell once (in cell order, each A against the
 // entities after it) and dispatches the contacts. Entities that leave the
 // world during the pass are skipped from then on.

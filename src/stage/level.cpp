@@ -23,6 +23,7 @@
 #include "shell/sound_player.h"
 #include "ships/ship.h"
 #include "sim/world_lists.h"
+#include "sim/world_walk.h"
 #include "stage/contact_dispatch.h"
 #include "stage/faction_table.h"
 #include "stage/stage_hooks.h"
@@ -248,9 +249,18 @@ void Level::addToCollisionBoxes(Entity* e) {
 }
 
 void Level::updateMapCollisions() {
-  grid_.forEachOccupiedCell([](int, int, CollisionGrid::Cell& cell) {
-    if (cell.size() > 1) testCellPairs(cell);
+  // The occupied cells in their order first, so that while one cell is
+  // tested the next one's entities are already on their way from memory.
+  // Cells of one entity hold no pair and are left out.
+  std::vector<CollisionGrid::Cell*> occupied;
+  grid_.forEachOccupiedCell([&occupied](int, int, CollisionGrid::Cell& cell) {
+    if (cell.size() > 1) occupied.push_back(&cell);
   });
+  for (std::size_t k = 0; k < occupied.size(); ++k) {
+    if (k + 2 < occupied.size()) __builtin_prefetch(occupied[k + 2]->data());
+    if (k + 1 < occupied.size()) prefetchCellEntities(*occupied[k + 1]);
+    testCellPairs(*occupied[k]);
+  }
 }
 
 void Level::setSizeToScreen() {
@@ -302,8 +312,8 @@ void Level::wrap() {
       e.y = h + 25;
     }
   };
-  simWorld().shipList.forEach(wrapOne);
-  simWorld().shotList.forEach(wrapOne);
+  walkWorldListSteady(simWorld().shipList, wrapOne);
+  walkWorldListSteady(simWorld().shotList, wrapOne);
 }
 
 std::string Level::getRandomVIP() {

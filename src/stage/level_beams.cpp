@@ -135,10 +135,10 @@ int Level::makeBeam(TGNetObject* beam, Gertrude* owner, int x1, int y1, int x2, 
     int column = p.x / CollisionGrid::cellSize + CollisionGrid::centreCell;
     int row = p.y / CollisionGrid::cellSize + CollisionGrid::centreCell;
     if (!grid().cellExists(column, row)) continue;
-    CollisionGrid::Cell& cell = grid().cell(column, row);
+    const std::vector<Entity*>& ships = grid().shipsIn(column, row);
     Ship* hit = nullptr;
-    for (const Ref<Entity>& entity : cell) {
-      Ship* ship = asShip(*entity);
+    for (std::size_t i = 0; i < ships.size(); ++i) {
+      Ship* ship = asShip(*ships[i]);
       if (!ship || ship->dead || (ship->base && ship->base->ignoreShotCollisions)) continue;
       if (owner && ship->placeholder.get() == owner) continue;
       if (std::find(hitList.begin(), hitList.end(), ship) != hitList.end()) continue;

@@ -9,6 +9,7 @@
 #include "shell/frame_clock.h"
 #include "sim/hosted_entity.h"
 #include "sim/world_lists.h"
+#include "sim/world_walk.h"
 #include "stage/collision_grid.h"
 #include "stage/level.h"
 #include "stage/stage_hooks.h"
@@ -22,16 +23,15 @@ void enterWorldIntoGrid(Level& stage) {
   SimWorld& world = simWorld();
   CollisionGrid& grid = stage.grid();
   grid.clear();
-  for (auto* node = world.shipList.firstLink(); node; node = node->next) {
-    grid.enter(*node->value);
-    node->value->collided = 0;
-  }
-  for (auto* node = world.shotList.firstLink(); node; node = node->next) {
-    grid.enter(*node->value);
-    node->value->collided = 0;
-  }
-  for (auto* node = world.gravityWellList.firstLink(); node; node = node->next)
-    grid.enter(*node->value);
+  auto enterAndReset = [&grid](Entity& entity) {
+    grid.enter(entity);
+    entity.collided = 0;
+  };
+  walkWorldListSteady(world.shipList, enterAndReset);
+  walkWorldListSteady(world.shotList, enterAndReset);
+  // Items too, or nothing could pick them up by touch nor a well pull them.
+  walkWorldListSteady(world.itemList, [&grid](Entity& item) { grid.enter(item); });
+  walkWorldListSteady(world.gravityWellList, [&grid](Entity& well) { grid.enter(well); });
 }
 
 void updateWorld(Level& stage) {
@@ -55,6 +55,7 @@ void updateWorld(Level& stage) {
 
   // 8. Ships: AI, terrain, then (unless dead) physics, update and replication.
   world.shipList.forEach([&](Entity& ship) {
+    prefetchNextInWorld(ship);
     if (hooks.runBehavior) hooks.runBehavior(ship);
     if (hooks.shipWithinTerrain)
       hooks.shipWithinTerrain(stage, ship, toIntSaturating(std::floor(ship.x / 256.0) + 50),
@@ -67,12 +68,14 @@ void updateWorld(Level& stage) {
 
   // 9-11. Items, shots, sprites.
   world.itemList.forEach([](Entity& item) {
+    prefetchNextInWorld(item);
     item.collided = 0;
     item.update();
     item.physics();
     item.replicate();
   });
   world.shotList.forEach([](Entity& shot) {
+    prefetchNextInWorld(shot);
     shot.update();
     shot.physics();
     shot.replicate();

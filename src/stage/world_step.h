@@ -14,6 +14,6 @@ void updateWorld(Level& stage);
 // network identity the next one (with a log line).
 void giveIdentitiesToNetSprites();
 
-// Empties the grid and enters ships, shots and wells (steps 3 to 6, without
-// the wells' update); the first half of the world step's collision work.
+// Empties the grid and enters ships, shots, items and wells (without the
+// wells' update); the first half of the world step's collision work.
 void enterWorldIntoGrid(Level& stage);

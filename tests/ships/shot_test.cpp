@@ -1,6 +1,9 @@
 // Shots, items and beams meeting ships: the contact steps, pick-ups, beams
 // that pierce, heal and deflect, and a duel of two armed ships.
 #include <cmath>
+#include <list>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "net/net_session_state.h"
@@ -106,8 +109,9 @@ TEST_F(ShotTest, TwoShipsTouchingOneItemCollectItOnce) {
   itemMeetsShip(*b, *point);
   EXPECT_EQ(a->recent_points, 1);
   EXPECT_EQ(b->recent_points, 0);
-  EXPECT_EQ(a->carriedItemList, std::list<std::string>{"point"});
-  EXPECT_TRUE(a->dropList.empty());  // ships only
+  EXPECT_EQ(a->points, 1);                  // scored as if reeled in
+  EXPECT_TRUE(a->carriedItemList.empty());  // its worth is in the points
+  EXPECT_TRUE(a->dropList.empty());         // ships only
   Ref<Item> life = createItem("life", 0, 0);
   EXPECT_EQ(life->gfxFile, "life.png");
   itemMeetsShip(*b, *life);
@@ -137,6 +141,56 @@ TEST_F(ShotTest, ShipsPullItemsInAndCollectThemUpClose) {
   EXPECT_EQ(ship->points, 1);
   EXPECT_FALSE(kit->inWorld());
   EXPECT_EQ(ship->armour, 6);
+}
+
+// Ships flying over items in the running world: what the touch does by kind.
+class PickupTest : public ShipContentFixture {
+ protected:
+  void SetUp() override {
+    ShipContentFixture::SetUp();
+    for (const char* kind : {"life", "abilitypoint", "heal", "crate"})
+      itemScript(kind, std::string("function init() item.gfxFile = '") + kind + ".png' end\n");
+    harness_ = std::make_unique<BattleHarness>(4, 4, 5);
+    frameLength(20);
+  }
+  void TearDown() override {
+    harness_.reset();
+    ShipContentFixture::TearDown();
+  }
+  std::unique_ptr<BattleHarness> harness_;
+};
+
+TEST_F(PickupTest, AShipFlyingOverAnItemCollectsItByKind) {
+  struct Case {
+    const char* kind;
+    bool collected;
+    float points, recentPoints;
+    std::list<std::string> carried;
+  } cases[] = {
+      {"point", true, 1, 1, {}},
+      {"abilitypoint", true, 0, 0, {"abilitypoint"}},
+      {"life", true, 0, 0, {}},
+      {"heal", false, 0, 0, {}},   // only reeled in by the ships that attract it
+      {"crate", false, 0, 0, {}},  // scripted kinds act through their own scripts
+  };
+  for (const Case& c : cases) {
+    resetSimWorld();
+    Ref<Ship> ship = harness_->addArmedShip("Dart", {}, 2, -150, 0, 0);
+    ASSERT_TRUE(ship);
+    ship->movrot = 0;
+    ship->speed = 200;  // over the item and on within a second and a half
+    Ref<Item> item = createItem(c.kind, 0, 0);
+    item->speed = 0;
+    Ref<Item> aside = createItem(c.kind, 0, 400);  // far off the ship's course
+    aside->speed = 0;
+    harness_->step(75);
+    EXPECT_GT(ship->x, 50) << c.kind << ": the ship flew over the item";
+    EXPECT_EQ(item->inWorld(), !c.collected) << c.kind;
+    EXPECT_TRUE(aside->inWorld()) << c.kind << ": nobody touched it";
+    EXPECT_EQ(ship->points, c.points) << c.kind;
+    EXPECT_EQ(ship->recent_points > 0 ? 1.0f : 0.0f, c.recentPoints) << c.kind;
+    EXPECT_EQ(ship->carriedItemList, c.carried) << c.kind;
+  }
 }
 
 class BeamTest : public ShipContentFixture {
