@@ -4,7 +4,9 @@
 // player object as the session sends them. Reports the bytes per second the
 // host sends to one client at 45 frames a second ("bytes_per_s_per_client"),
 // how much of it are emitter messages ("message_share"), and the net sprites
-// and messages of an average frame.
+// and messages of an average frame. With "moving" every ship also strafes
+// from side to side while it turns to its target, so that ships are sent
+// too and not only shots.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -30,6 +32,7 @@
 #include "sim/effects.h"
 #include "sim/world_lists.h"
 #include "stage/battle_harness.h"
+#include "stage/stage_hooks.h"
 
 namespace {
 
@@ -56,6 +59,7 @@ void writeContent(const std::filesystem::path& root) {
 void BM_LanTrafficPerClient(benchmark::State& state) {
   const int ships = static_cast<int>(state.range(0));
   const bool messages = state.range(1) != 0;
+  const bool moving = state.range(2) != 0;
   std::filesystem::path root =
       std::filesystem::temp_directory_path() / ("vantrel_lan_bench_" + std::to_string(::getpid()));
   writeContent(root);
@@ -100,6 +104,16 @@ void BM_LanTrafficPerClient(benchmark::State& state) {
     }
     player->SetTarget(Ref<Object>(simWorld().shipList.first().get()));
     battle.fightEachOther();
+    if (moving) {
+      // A sideways push of about 200 px/s^2 that changes side every two seconds.
+      auto aim = stageHooks().runBehavior;
+      stageHooks().runBehavior = [aim, frame = 0](Entity& ship) mutable {
+        aim(ship);
+        if (&ship == simWorld().shipList.first().get()) ++frame;
+        float side = (frame / 90) % 2 == 0 ? 90.0f : -90.0f;
+        ship.add_force(ship.rot + side, 0.2f * ship.mass);
+      };
+    }
     for (int warm = 0; warm < 90; ++warm) {
       battle.step(1);
       host->Sync();
@@ -129,9 +143,10 @@ void BM_LanTrafficPerClient(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LanTrafficPerClient)
-    ->Args({100, 1})
-    ->Args({100, 0})
-    ->ArgNames({"ships", "messages"})
+    ->Args({100, 1, 0})
+    ->Args({100, 0, 0})
+    ->Args({100, 0, 1})
+    ->ArgNames({"ships", "messages", "moving"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

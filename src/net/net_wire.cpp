@@ -7,7 +7,9 @@
 
 namespace {
 constexpr int kHeadCountBits = 6;
-constexpr std::size_t kRecordHeadBytes = 1 + 5;  // head byte and the longest id delta
+constexpr std::size_t kRecordHeadBytes = 1 + 5;              // head byte and the longest id delta
+constexpr int kCopyCountBase = TGNetObject::kSlotCount + 1;  // head count of a copying creation
+constexpr int kMostCopySlots = (1 << kHeadCountBits) - 1 - kCopyCountBase;
 
 std::uint8_t wireType(TGNetSlotType type) {
   return static_cast<std::uint8_t>(type) - 1;
@@ -38,15 +40,17 @@ PackedWriter& NetWireWriter::room(std::size_t bytes) {
 }
 
 void NetWireWriter::writeRecord(NetRecordKind kind, std::uint32_t id, const TGNetObject& object,
-                                const std::uint8_t* slots, int count) {
-  std::size_t bytes = kRecordHeadBytes;
+                                const std::uint8_t* slots, int count, std::uint32_t copiedId) {
+  std::size_t bytes = kRecordHeadBytes + (copiedId ? 5 : 0);
   for (int i = 0; i < count; ++i) bytes += slotBytes(object, slots[i]);
   PackedWriter& out = room(bytes);
-  out.u8(static_cast<std::uint8_t>((static_cast<unsigned>(kind) << kHeadCountBits) | count));
+  int headCount = copiedId ? kCopyCountBase + count : count;
+  out.u8(static_cast<std::uint8_t>((static_cast<unsigned>(kind) << kHeadCountBits) | headCount));
   if (kind != NetRecordKind::message) {
     out.varInt(static_cast<std::int32_t>(id - previousId_));
     previousId_ = id;
   }
+  if (copiedId) out.varUint(id - copiedId);
   for (int i = 0; i < count; ++i) {
     int slot = slots[i];
     const TGNetObject::Slot& held = object.slots_[slot];
@@ -89,6 +93,54 @@ void NetWireWriter::objectRecord(NetRecordKind kind, const TGNetObject& object, 
 
 void NetWireWriter::create(const TGNetObject& object, std::uint32_t id) {
   objectRecord(NetRecordKind::create, object, id, 0xFFFFFFFFu);
+}
+
+int NetWireWriter::differingSlots(const TGNetObject& object, const TGNetObject& base,
+                                  std::uint8_t* slots) {
+  int count = 0;
+  for (int slot = 0; slot < TGNetObject::kSlotCount; ++slot) {
+    const TGNetObject::Slot& mine = object.slots_[slot];
+    const TGNetObject::Slot& theirs = base.slots_[slot];
+    if (mine.type == TGNetSlotType::none) {
+      if (theirs.type != TGNetSlotType::none) return -1;  // no way to say "never written"
+      continue;
+    }
+    bool same = mine.type == theirs.type && mine.bits == theirs.bits &&
+                (mine.type != TGNetSlotType::stringValue || object.text(slot) == base.text(slot));
+    if (same) continue;
+    if (count == kMostCopySlots) return -1;
+    slots[count++] = static_cast<std::uint8_t>(slot);
+  }
+  return count;
+}
+
+std::size_t NetWireWriter::copyBytes(const TGNetObject& object, const TGNetObject& base) {
+  std::uint8_t slots[TGNetObject::kSlotCount];
+  int count = differingSlots(object, base, slots);
+  if (count < 0) return 0;
+  std::size_t bytes = kRecordHeadBytes + 5;
+  for (int i = 0; i < count; ++i) bytes += slotBytes(object, slots[i]);
+  return bytes;
+}
+
+std::size_t NetWireWriter::createBytes(const TGNetObject& object) {
+  std::size_t bytes = kRecordHeadBytes;
+  for (int slot = 0; slot < TGNetObject::kSlotCount; ++slot)
+    if (object.slots_[slot].type != TGNetSlotType::none) bytes += slotBytes(object, slot);
+  return bytes;
+}
+
+void NetWireWriter::createLike(const TGNetObject& object, std::uint32_t id, const TGNetObject& base,
+                               std::uint32_t baseId) {
+  std::uint8_t slots[TGNetObject::kSlotCount];
+  int count = baseId != 0 && baseId < id ? differingSlots(object, base, slots) : -1;
+  std::size_t bytes = kRecordHeadBytes + 5 + 1;  // and a version byte
+  for (int i = 0; i < count; ++i) bytes += slotBytes(object, slots[i]);
+  if (count < 0 || bytes > maxPacketBytes_ || bytes >= createBytes(object)) {
+    create(object, id);
+    return;
+  }
+  writeRecord(NetRecordKind::create, id, object, slots, count, baseId);
 }
 
 void NetWireWriter::change(const TGNetObject& object, std::uint32_t id, std::uint32_t slots) {
@@ -142,15 +194,24 @@ bool NetWireReader::next(NetRecord& record) {
   std::uint8_t head = reader_.u8();
   record.kind = static_cast<NetRecordKind>(head >> kHeadCountBits);
   record.slotCount = head & ((1 << kHeadCountBits) - 1);
+  const bool copying = record.kind == NetRecordKind::create && record.slotCount >= kCopyCountBase;
+  if (copying) record.slotCount -= kCopyCountBase;
   if (record.kind == NetRecordKind::close ? record.slotCount != 0
                                           : record.slotCount > TGNetObject::kSlotCount)
     return fail("bad record head");
   record.id = 0;
+  record.copiedId = 0;
   if (record.kind != NetRecordKind::message) {
     record.id = previousId_ + static_cast<std::uint32_t>(reader_.varInt());
     if (!reader_.ok()) return fail("truncated record");
     if (record.id == 0) return fail("object number 0");
     previousId_ = record.id;
+  }
+  if (copying) {
+    std::uint32_t back = reader_.varUint();
+    if (!reader_.ok()) return fail("truncated record");
+    if (back == 0 || back >= record.id) return fail("copy of an object number out of range");
+    record.copiedId = record.id - back;
   }
   std::uint32_t seen = 0;
   for (int i = 0; i < record.slotCount; ++i) {

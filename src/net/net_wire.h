@@ -7,6 +7,12 @@
 // zig-zag varints, floats as 4 little-endian bytes, strings as a varint
 // length and their bytes. Only changed slots travel.
 //
+// A creation may copy an earlier object of the same owner that the receiver
+// still holds (a shot is mostly its gun's last shot): its head then counts
+// 33 plus the slots that follow, and after the object number comes the
+// distance back to the object copied, as a varint of at least 1. The new
+// object starts as that copy and takes the slots given over it.
+//
 // NetWireReader checks every length, slot number, type tag, string size and
 // float before it hands out a record; a bad record ends the packet.
 
@@ -38,6 +44,7 @@ struct NetSlotValue {
 struct NetRecord {
   NetRecordKind kind = NetRecordKind::change;
   std::uint32_t id = 0;
+  std::uint32_t copiedId = 0;  // a creation copying this earlier object (0 = none)
   int slotCount = 0;
   std::array<NetSlotValue, TGNetObject::kSlotCount> slots;
 };
@@ -48,6 +55,17 @@ class NetWireWriter {
 
   // A creation with every slot written so far.
   void create(const TGNetObject& object, std::uint32_t id);
+  // A creation written as a copy of the earlier object `base` (number
+  // `baseId`) with the slots that differ, when that is shorter and fits one
+  // packet; otherwise a plain creation. The receiver must still hold `base`
+  // as it stands now.
+  void createLike(const TGNetObject& object, std::uint32_t id, const TGNetObject& base,
+                  std::uint32_t baseId);
+  // The bytes a creation of `object` copying `base` would take; 0 when it
+  // cannot copy it (base holds a slot the object lacks, or too many differ).
+  static std::size_t copyBytes(const TGNetObject& object, const TGNetObject& base);
+  // The bytes a plain creation of `object` takes (before any packet split).
+  static std::size_t createBytes(const TGNetObject& object);
   // The given slots of an object.
   void change(const TGNetObject& object, std::uint32_t id, std::uint32_t slots);
   void close(std::uint32_t id);
@@ -68,7 +86,10 @@ class NetWireWriter {
   void objectRecord(NetRecordKind kind, const TGNetObject& object, std::uint32_t id,
                     std::uint32_t slots);
   void writeRecord(NetRecordKind kind, std::uint32_t id, const TGNetObject& object,
-                   const std::uint8_t* slots, int count);
+                   const std::uint8_t* slots, int count, std::uint32_t copiedId = 0);
+  // The slots in which `object` differs from `base`; -1 when it cannot copy it.
+  static int differingSlots(const TGNetObject& object, const TGNetObject& base,
+                            std::uint8_t* slots);
   // The open packet with room for `bytes` more, starting a new one if needed.
   PackedWriter& room(std::size_t bytes);
   static std::size_t slotBytes(const TGNetObject& object, int slot);

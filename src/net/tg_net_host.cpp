@@ -237,18 +237,25 @@ void TGNetHost::sendLocalChanges() {
   });
   outSnapshot_.clear();
   if (anyNewPeer) {
-    objects_.forEach([this](TGNetObject& object) {
+    std::vector<Ref<TGNetObject>> snapshotCreations;
+    objects_.forEach([this, &snapshotCreations](TGNetObject& object) {
       if (object.local_ && object.announced_ && !object.closeSent_)
-        outSnapshot_.create(object, object.id_);
+        writeCreation(outSnapshot_, snapshotCreations, object);
     });
   }
+  // Objects that close in this sync can no longer be copied from: their
+  // closing may reach a peer before a creation copying them.
+  std::erase_if(recentCreations_, [](const Ref<TGNetObject>& object) {
+    return object->state_ != kNetCreated && object->state_ != kNetModified &&
+           object->state_ != kNetSynced;
+  });
 
   outObjects_.clear();
   objects_.forEach([this](TGNetObject& object) {
     if (!object.local_) return;
     switch (object.state_) {
       case kNetCreated:
-        outObjects_.create(object, object.id_);
+        writeCreation(outObjects_, recentCreations_, object);
         object.announced_ = true;
         object.state_ = kNetSynced;
         break;
@@ -278,6 +285,28 @@ void TGNetHost::sendLocalChanges() {
   }
 }
 
+void TGNetHost::writeCreation(NetWireWriter& writer, std::vector<Ref<TGNetObject>>& recent,
+                              TGNetObject& object) {
+  // The cheapest copy among the objects written just before (a burst of
+  // shots from one gun differs in little more than place and direction).
+  const TGNetObject* best = nullptr;
+  std::size_t bestBytes = NetWireWriter::createBytes(object);
+  for (const Ref<TGNetObject>& candidate : recent) {
+    std::size_t bytes = NetWireWriter::copyBytes(object, *candidate);
+    if (bytes != 0 && bytes < bestBytes) {
+      best = candidate.get();
+      bestBytes = bytes;
+    }
+  }
+  if (best)
+    writer.createLike(object, object.id_, *best, best->id_);
+  else
+    writer.create(object, object.id_);
+  constexpr std::size_t kRecentCreations = 8;
+  if (recent.size() == kRecentCreations) recent.erase(recent.begin());
+  recent.push_back(Ref<TGNetObject>(&object));
+}
+
 void TGNetHost::applyIncoming() {
   messages_.clear();
   for (auto& message : selfMessages_) messages_.push_back(std::move(message));
@@ -303,9 +332,9 @@ void TGNetHost::applyPacket(Peer& peer, std::string_view packet) {
   if (reader.failed()) dropBadInput(peer, reader.problem());
 }
 
-bool TGNetHost::slotsFitBudget(const Peer& peer, const TGNetObject* object,
-                               const NetRecord& record) const {
-  std::size_t added = 0, removed = 0;
+bool TGNetHost::slotsFitBudget(const Peer& peer, const TGNetObject* object, const NetRecord& record,
+                               bool copying) const {
+  std::size_t added = copying && object ? object->textBytes() : 0, removed = 0;
   for (int i = 0; i < record.slotCount; ++i) {
     const NetSlotValue& value = record.slots[i];
     if (value.type == TGNetSlotType::stringValue) added += value.text.size();
@@ -345,10 +374,25 @@ void TGNetHost::applyRecord(Peer& peer, NetRecord& record) {
       peer.highestId = record.id;
       if (peer.mirrors.size() >= limits.maxObjectsPerPeer)
         return dropBadInput(peer, "too many objects");
-      if (!slotsFitBudget(peer, nullptr, record)) return dropBadInput(peer, "too much text held");
+      const TGNetObject* copied = nullptr;
+      if (record.copiedId != 0) {
+        auto found = peer.mirrors.find(record.copiedId);
+        if (found == peer.mirrors.end())
+          return dropBadInput(peer, "creation copying an unknown object");
+        copied = found->second.get();
+      }
+      if (!slotsFitBudget(peer, copied, record, true))
+        return dropBadInput(peer, "too much text held");
       Ref<TGNetObject> mirror(new TGNetObject(false, kNetCreated));
       mirror->id_ = record.id;
       mirror->owner_ = peer.id;
+      if (copied) {
+        mirror->slots_ = copied->slots_;
+        if (copied->texts_)
+          mirror->texts_ =
+              std::make_unique<std::array<std::string, TGNetObject::kSlotCount>>(*copied->texts_);
+        peer.textBytes += mirror->textBytes();
+      }
       applySlots(peer, *mirror, record);
       peer.mirrors.emplace(record.id, mirror);
       addObject(mirror);

@@ -122,7 +122,14 @@ class TGNetHost : public Object {
   void applyPacket(Peer& peer, std::string_view packet);
   void applyRecord(Peer& peer, NetRecord& record);
   void applySlots(Peer& peer, TGNetObject& object, NetRecord& record);
-  bool slotsFitBudget(const Peer& peer, const TGNetObject* object, const NetRecord& record) const;
+  // Whether a peer's text stays within its budget after the record; a
+  // copying creation also brings the text of the object it copies.
+  bool slotsFitBudget(const Peer& peer, const TGNetObject* object, const NetRecord& record,
+                      bool copying = false) const;
+  // Writes a creation, as a copy of one of the `recent` creations when that
+  // is shorter, and remembers it among them.
+  void writeCreation(NetWireWriter& writer, std::vector<Ref<TGNetObject>>& recent,
+                     TGNetObject& object);
   void dropBadInput(Peer& peer, const std::string& problem);
   void loseMirrors(Peer& peer);
   void flagLeavingObjects();
@@ -134,6 +141,7 @@ class TGNetHost : public Object {
   std::vector<std::unique_ptr<Peer>> peers_;    // in connection order
   NetWireWriter outObjects_;
   NetWireWriter outSnapshot_;
+  std::vector<Ref<TGNetObject>> recentCreations_;  // live objects a creation may copy
   NetRecord record_;
   std::uint32_t nextId_ = 1;
   NetPeerId serverPeer_ = 0;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "base/degrees.h"
 #include "base/log.h"
 #include "net/net_session_state.h"
 #include "net/tg_net_host.h"
@@ -109,23 +108,25 @@ void readMessages(TGNetHost& host, bool hosting) {
   if (hosting) receivePendingEmitterMessages();
 }
 
-// Step 6 (before drawing): every sprite of the layers moves on; mirrors copy
-// or drift, the own ship's mirror is found, closed mirrors leave.
+// Step 6 (before drawing): every sprite of the layers moves on; mirrors take
+// their new anchors and drift on from them (on the host too, so that its
+// player sees what the clients see), the own ship's mirror is found, closed
+// mirrors leave.
 void moveLayerSprites(bool hosting) {
   LanState& lan = lanState();
-  const double seconds = simFrameMs() / lan::mirrorDriftDivisor;
+  const double ms = simFrameMs();
   for (RefList<Sprite>& layer : effects().spriteLayers) {
     layer.forEach([&](Sprite& sprite) {
       if (!sprite.netObject) {
         sprite.update();
         return;
       }
-      int state = sprite.netObject->State();
-      if (hosting || state == kNetModified || state == kNetCreated) {
-        sprite.syncToNetObject();
-      } else if (!gone(*sprite.netObject)) {
-        sprite.x = static_cast<float>(sprite.x + cosDeg(sprite.movrot) * sprite.speed * seconds);
-        sprite.y = static_cast<float>(sprite.y + sinDeg(sprite.movrot) * sprite.speed * seconds);
+      TGNetObject& object = *sprite.netObject;
+      int state = object.State();
+      if (!gone(object)) {
+        bool changed = hosting || state == kNetModified || state == kNetCreated;
+        if (!sprite.followNetObject(ms, changed))
+          logPeerProblemOnce(object.OwnerPeer(), "a net sprite anchored out of range");
       }
       if (!lan.localShipSprite && lan.localShipIDNUM > 0 &&
           sprite.mirrorIdentity() == lan.localShipIDNUM) {

@@ -19,6 +19,10 @@ double simMsPerFrame() {
   return frameTiming.msPerFrame;
 }
 
+int simFrameNumber() {
+  return frameTiming.frameNumber;
+}
+
 void setSimTimeRate(double rate) {
   frameTiming.timeRate = static_cast<float>(rate);
 }

@@ -15,5 +15,7 @@ double simTimeRate();
 void setSimTimeRate(double rate);
 // The nominal frame period in milliseconds (1000 / 45 at 45 Hz).
 double simMsPerFrame();
+// The number of the current frame (it changes with every advanceSimFrame).
+int simFrameNumber();
 // Advances the frame timing by one frame: updateFrameTiming (the world step's first act).
 void advanceSimFrame();

@@ -31,6 +31,7 @@ void resetFrameTiming() {
 
 void updateFrameTiming() {
   FrameTiming& t = frameTiming;
+  t.frameNumber = static_cast<int>(static_cast<unsigned>(t.frameNumber) + 1u);
   int now = millisecs();
   t.measuredFrameMs = static_cast<float>(now - t.lastFrameTime);
   t.lastFrameTime = now;

@@ -23,6 +23,7 @@ struct FrameTiming {
   int blinkOn = 0;                  // toggles every 250 ms
   int blinkChanged = 0;             // 1 on the frame blinkOn toggled
   int blinkCountdown = 250;         // ms until the next toggle
+  int frameNumber = 0;              // frames timed so far (wraps)
 };
 
 // The game's timing values (one for the process).

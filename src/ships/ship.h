@@ -61,6 +61,8 @@ class Ship : public hostedEntity {
   // Gone for good: placeholder dead, lists emptied, guns removed, out of the world.
   void remove() override;
   StageFacts stageFacts() const override;
+  // A ship a player flies is held close to its mirrors: the pilot steers by it.
+  double netDriftSlack() const override { return behavior == "player" ? 0.25 : 1.0; }
 
   // ---- Per frame and movement (ship_update.cpp) ----
   void update() override;

@@ -2,12 +2,15 @@
 // An entity mirrored to every network peer through a replicated object (its
 // net sprite, kind 2): ships, shots, items and sprites. The host writes the
 // entity's visible state into the object after every update; every instance,
-// the host's own player included, draws the battle from the mirrors.
+// the host's own player included, draws the battle from the mirrors. Place,
+// facing, scale and opacity travel as drift anchors (sim/net_sprite_drift.h)
+// that are written again only when the mirrors would stray too far.
 
 #include <string>
 
 #include "net/tg_net_object.h"
 #include "sim/entity.h"
+#include "sim/net_sprite_drift.h"
 
 class hostedEntity : public Entity {
  public:
@@ -24,11 +27,38 @@ class hostedEntity : public Entity {
   void resetRGB() override;
   // Closes the net sprite (peers drop the mirror), then leaves the world.
   void remove() override;
-  // After each update: updateNetSprite.
-  void replicate() override { updateNetSprite(); }
+  // After each update (once a frame): carries the mirrors' drift on by one
+  // frame, then updateNetSprite.
+  void replicate() override;
+
+  // How far the mirrors of this entity may stray, as a factor of the usual
+  // tolerances (a player's own ship is held closer).
+  virtual double netDriftSlack() const { return 1.0; }
+  // The entity's own knowledge of how its scale and opacity will change
+  // (false: none; the host then sends what it sees).
+  virtual bool netLookTrend(LookTrend&) const { return false; }
 
   Ref<TGNetObject> netSprite;
   int netspriteIDNUM = 0;
+
+ private:
+  // Writes a new anchor when the mirrors would stray from the entity.
+  void anchorDrift(DriftAnchor anchor, const DriftLook& truth, const LookTrend* trend);
+
+  // What the mirrors show, as the host works it out.
+  struct DriftSender {
+    DriftLook shown;
+    std::array<bool, driftAnchorCount> anchored{};
+    std::array<int, driftAnchorCount> anchorFrame{};  // the frame each was last written in
+    std::array<int, driftAnchorCount> age{};          // frames since then
+    DriftLook previous;                               // the entity as it was at the last replicate
+    bool hasPrevious = false;
+    DriftLook rates;  // over the last frame: x and y as velocity, spin and the look rates
+    bool hasRates = false;
+    DriftLook earlierRates;  // the same over the frame before (a rate is used once steady)
+    bool hasEarlierRates = false;
+  };
+  DriftSender drift_;
 };
 
 // The replicated-object kinds and the net sprite's slots.
@@ -36,6 +66,8 @@ namespace net_sprite_slot {
 inline constexpr int kind = 0, idnum = 1, layer = 2, animated = 3, skipDraw = 4, red = 5, green = 6,
                      blue = 7, shade = 8, x = 9, y = 10, rot = 11, scale = 12, dist = 13,
                      alpha = 14, hitTween = 15, gfxFile = 16, gfxDir = 17, text = 18, color = 19,
-                     blend = 20, faction = 21, minimap = 22, speed = 23, movrot = 24, iconable = 25;
+                     blend = 20, faction = 21, minimap = 22, speed = 23, movrot = 24, iconable = 25,
+                     spin = 26, scaleRate = 27, alphaRate = 28, scaleCeiling = 29,
+                     alphaCeiling = 30;
 }
 inline constexpr int netSpriteKind = 2;

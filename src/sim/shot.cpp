@@ -1,6 +1,7 @@
 #include "sim/shot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/numbers.h"
 #include "script/lua_bridge.h"
@@ -91,6 +92,26 @@ void Shot::death() {
 
 void Shot::remove() {
   hostedEntity::remove();
+}
+
+bool Shot::netLookTrend(LookTrend& trend) const {
+  // Each frame the life drops by a whole number of ms (the frame's ms, times
+  // lifetimerMod, rounded up), and in the fade the scale by frameMs/fadeTime
+  // and the opacity follows 1.5 x life/fadeTime below 1 (see update).
+  const double frame = simFrameMs();
+  const double drop = std::ceil(frame * lifetimerMod);
+  if (fadeTime <= 0 || frame <= 0 || !(drop > 0) || lifetimer < 0) return false;
+  const double fade = fadeTime;
+  const double framesPerSecond = 1000.0 / frame;
+  const bool fading = lifetimer < fadeTime;
+  trend.alpha = static_cast<float>(alpha * 1.5 * lifetimer / fade);
+  trend.alphaRate = static_cast<float>(-alpha * 1.5 * drop / fade * framesPerSecond);
+  trend.alphaCeiling = fading ? alpha : alpha * fadeAlpha;
+  const double framesBeforeFade = fading ? 0.0 : std::floor((lifetimer - fade) / drop);
+  trend.scale = static_cast<float>(scale + frame / fade * framesBeforeFade);
+  trend.scaleRate = static_cast<float>(-1000.0 / fade);
+  trend.scaleCeiling = scale;
+  return true;
 }
 
 StageFacts Shot::stageFacts() const {

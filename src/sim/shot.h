@@ -37,6 +37,8 @@ class Shot : public hostedEntity {
   void death() override;
   void remove() override;
   StageFacts stageFacts() const override;
+  // The fade of the shot's last moments, known from the moment it is fired.
+  bool netLookTrend(LookTrend& trend) const override;
 
   std::string name;
   Ref<Gertrude> owner;

@@ -125,48 +125,90 @@ void Sprite::cleanUpNetObject() {
 }
 
 void Sprite::syncToNetObject() {
-  if (!netObject) return;
+  applyNetObject(0, true);
+  copiedThisFrame_ = true;
+}
+
+bool Sprite::followNetObject(double ms, bool copyLook) {
+  bool ok = applyNetObject(copiedThisFrame_ ? 0 : ms, copyLook);
+  copiedThisFrame_ = false;
+  return ok;
+}
+
+bool Sprite::applyNetObject(double ms, bool copyLook) {
+  if (!netObject) return true;
   const TGNetObject& o = *netObject;
-  animated = o.GetInt(3);
-  skipDraw = o.GetInt(4);
-  RGB = {o.GetInt(5), o.GetInt(6), o.GetInt(7)};
-  shade = o.GetInt(8);
-  // The movement since the last copy gives the direction and speed with which
-  // the mirror is carried on between updates.
-  float newX = o.GetFloat(9);
-  float newY = o.GetFloat(10);
-  if (synced_) {
-    double dx = static_cast<double>(newX) - x;
-    double dy = static_cast<double>(newY) - y;
-    double ms = simFrameMs();
-    if (dx != 0 || dy != 0) movrot = finiteOrZero(atan2Deg(dy, dx));
-    speed = ms > 0 ? finiteOrZero(std::sqrt(dx * dx + dy * dy) * 1000.0 / ms) : 0.0f;
+  namespace slot = net_sprite_slot;
+  bool ok = true;
+  for (int i = 0; i < driftAnchorCount; ++i) {
+    const auto anchor = static_cast<DriftAnchor>(i);
+    DriftAnchorBits bits = readDriftAnchorBits(o, anchor);
+    if (mirrorAnchored_[i] && bits == mirrorAnchors_[i]) {
+      if (ms > 0) advanceDrift(mirrorLook_, anchor, ms);
+      continue;
+    }
+    const float oldX = mirrorLook_.x, oldY = mirrorLook_.y;
+    const bool hadPlace = mirrorAnchored_[i];
+    mirrorAnchors_[i] = bits;
+    mirrorAnchored_[i] = true;
+    if (!readDriftAnchor(o, anchor, mirrorLook_)) {
+      ok = false;
+      // Refused from the start: shown as it would be without a ceiling.
+      if (!hadPlace && anchor == DriftAnchor::scale) mirrorLook_.scaleCeiling = noDriftCeiling;
+      if (!hadPlace && anchor == DriftAnchor::alpha) mirrorLook_.alphaCeiling = noDriftCeiling;
+      if (ms > 0) advanceDrift(mirrorLook_, anchor, ms);
+      continue;
+    }
+    // An object that carries no motion of its own (a hand-made one) is
+    // followed by its movement since the last copy, over one frame.
+    if (anchor == DriftAnchor::motion && o.SlotType(slot::speed) == TGNetSlotType::none &&
+        o.SlotType(slot::movrot) == TGNetSlotType::none) {
+      mirrorLook_.speed = speed;
+      mirrorLook_.movrot = movrot;
+      if (hadPlace) {
+        double dx = static_cast<double>(mirrorLook_.x) - oldX;
+        double dy = static_cast<double>(mirrorLook_.y) - oldY;
+        double frame = simFrameMs();
+        if (dx != 0 || dy != 0) mirrorLook_.movrot = finiteOrZero(atan2Deg(dy, dx));
+        mirrorLook_.speed =
+            frame > 0 ? finiteOrZero(std::sqrt(dx * dx + dy * dy) * 1000.0 / frame) : 0.0f;
+      }
+    }
   }
-  synced_ = true;
-  x = newX;
-  y = newY;
-  rot = o.GetFloat(11);
-  scale = o.GetFloat(12);
-  dist = o.GetFloat(13);
-  alpha = o.GetFloat(14);
+  x = mirrorLook_.x;
+  y = mirrorLook_.y;
+  speed = mirrorLook_.speed;
+  movrot = mirrorLook_.movrot;
+  rot = mirrorLook_.rot;
+  scale = mirrorLook_.shownScale();
+  alpha = mirrorLook_.shownAlpha();
   fadeAlpha = 1;
-  hitTween = o.GetFloat(15);
+  if (!copyLook) return ok;
+
+  animated = o.GetInt(slot::animated);
+  skipDraw = o.GetInt(slot::skipDraw);
+  RGB = {o.GetInt(slot::red), o.GetInt(slot::green), o.GetInt(slot::blue)};
+  shade = o.GetInt(slot::shade);
+  dist = o.GetFloat(slot::dist);
+  hitTween = o.GetFloat(slot::hitTween);
   // The image: a plain file name in the folder slot 17 names.
-  std::string file = o.GetString(16);
-  std::string path =
-      file.empty() || !isSafeFileName(file) ? std::string() : graphicsDirFor(o.GetInt(17)) + file;
+  std::string file = o.GetString(slot::gfxFile);
+  std::string path = file.empty() || !isSafeFileName(file)
+                         ? std::string()
+                         : graphicsDirFor(o.GetInt(slot::gfxDir)) + file;
   if (path != gfxPath) {
     gfxPath = path;
     gfx = {};
     hitgfx = nullptr;
     setGraphic();
   }
-  text = o.GetString(18);
-  recalc_color(o.GetInt(19));
-  blend = o.GetString(20);
-  faction = o.GetInt(21);
-  minimap = o.GetInt(22);
-  iconable = o.GetInt(25);
+  text = o.GetString(slot::text);
+  recalc_color(o.GetInt(slot::color));
+  blend = o.GetString(slot::blend);
+  faction = o.GetInt(slot::faction);
+  minimap = o.GetInt(slot::minimap);
+  iconable = o.GetInt(slot::iconable);
+  return ok;
 }
 
 Ref<Sprite> makeText(const std::string& text, int x, int y, int time) {

@@ -15,6 +15,7 @@
 #include "net/tg_net_object.h"
 #include "platform/image.h"
 #include "sim/hosted_entity.h"
+#include "sim/net_sprite_drift.h"
 
 class Sprite : public hostedEntity {
  public:
@@ -26,8 +27,15 @@ class Sprite : public hostedEntity {
   void init();
   // A mirror whose replicated object closed removes itself.
   void cleanUpNetObject();
-  // A mirror copies the visible state of its replicated object.
+  // A mirror copies the visible state of its replicated object: it takes
+  // the anchors written since it last looked and the look. It does not drift
+  // again in the same frame.
   void syncToNetObject();
+  // A mirror's frame: anchors written since it last looked are taken, the
+  // others carried on by `ms` of game time (sim/net_sprite_drift.h); the rest
+  // of the look is copied when `copyLook`. False when an anchor held values
+  // out of range (it is refused and the mirror drifts on).
+  bool followNetObject(double ms, bool copyLook);
   // Loads `gfxPath` (when the file exists) and its hit image; sets wid and het.
   void setGraphic();
   // Switches to colour variant c (-1: the wanted one) of the image; the
@@ -65,7 +73,15 @@ class Sprite : public hostedEntity {
  private:
   RefList<Sprite>::Link* layerLink_ = nullptr;
   RefList<Sprite>* layerList_ = nullptr;
-  bool synced_ = false;  // a mirror has copied its position at least once
+  // Takes the anchors and, when `copyLook`, the rest of the look; unchanged
+  // anchors drift by `ms`.
+  bool applyNetObject(double ms, bool copyLook);
+
+  // A mirror: what its anchors show, and the anchors it last took.
+  DriftLook mirrorLook_;
+  std::array<DriftAnchorBits, driftAnchorCount> mirrorAnchors_{};
+  std::array<bool, driftAnchorCount> mirrorAnchored_{};
+  bool copiedThisFrame_ = false;
 };
 
 // How many colour variants of sprite images have been made this run.

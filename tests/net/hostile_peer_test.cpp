@@ -177,6 +177,23 @@ const std::vector<HostileCase>& hostileCases() {
       {"too much text held",
        [] { return Packets{Packet().record(kCreate, 1, 2).stringSlot(1, std::string(2000, 't'))}; },
        1, 0, true, [](TGNetLimits& limits) { limits.maxStringBytesPerPeer = 1000; }},
+      {"creation copying an unknown object",
+       [] { return Packets{Packet().record(kCreate, 33 + 1, 5).byte(2).intSlot(0, 5)}; }, 1, 0,
+       true},
+      {"copy from before the first object number",
+       [] { return Packets{Packet().record(kCreate, 33, 2).byte(2)}; }, 1, 0, true},
+      {"copies holding too much text",
+       [] {
+         return Packets{Packet()
+                            .record(kCreate, 1, 2)
+                            .stringSlot(1, std::string(600, 't'))
+                            .record(kCreate, 33, 1)
+                            .byte(1)};
+       },
+       2, 0, true, [](TGNetLimits& limits) { limits.maxStringBytesPerPeer = 1000; }},
+      {"honest traffic: a copy of its own object",
+       [] { return Packets{Packet().record(kCreate, 33 + 1, 2).byte(1).intSlot(1, 9)}; }, 2, 0,
+       false},
       {"honest traffic: a change and a message",
        [] { return Packets{Packet().record(kChange, 1, 1).intSlot(5, 8).record(kMessage, 0)}; }, 1,
        1, false},

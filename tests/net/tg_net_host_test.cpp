@@ -181,6 +181,75 @@ TEST_F(NetLayer, OnlyChangedSlotsTravelAndUnchangedWritesLeaveMirrorsSynced) {
   EXPECT_EQ(host->BytesSent() - before, 1u + 1 + 1 + 1 + 4);
 }
 
+// A burst of like objects (a gun's shots): each creation after the first
+// travels as a copy of one before it with only the slots that differ, and
+// arrives whole, on a live client and on one that joins later.
+TEST_F(NetLayer, LikeCreationsTravelAsCopiesAndArriveWhole) {
+  connectClient();
+  auto makeShot = [&](int identity, float x) {
+    Ref<TGNetObject> object = host->CreateObject();
+    object->SetInt(0, 2);
+    object->SetInt(1, identity);
+    for (int slot = 2; slot < 9; ++slot) object->SetInt(slot, 255);
+    object->SetFloat(9, x);
+    object->SetFloat(10, 50.0f);
+    object->SetString(16, "shot_pulse.png");
+    object->SetString(20, "light");
+    return object;
+  };
+  Ref<TGNetObject> first = makeShot(1, 10.0f);
+  syncBoth();
+  const std::uint64_t alone = host->BytesSent();
+  Ref<TGNetObject> second = makeShot(2, 20.0f);
+  second->SetString(20, "alpha");
+  first->SetFloat(10, 60.0f);  // the copy is of the first as it stands now
+  Ref<TGNetObject> third = makeShot(3, 30.0f);
+  syncBoth();
+  // The version byte; first's change (head, number, tag, float); then each
+  // copy: head, number, distance back, and the slots that differ (the
+  // identity, x, and y or the blend text). The third copies the first.
+  EXPECT_EQ(host->BytesSent() - alone,
+            1u + (1 + 1 + 1 + 4) + (3 + 2 + 5 + 5 + 7) + (3 + 2 + 5 + 5));
+  EXPECT_EQ(client->DroppedRecords(), 0u);
+
+  auto late = makeHost();
+  ASSERT_EQ(late->Connect("127.0.0.1", host->ListeningPort(), 1000), 1);
+  host->Sync();
+  late->Sync();
+  EXPECT_EQ(late->DroppedRecords(), 0u);
+  for (TGNetHost* peer : {client.get(), late.get()}) {
+    ASSERT_EQ(count(peer->Objects()), 3);
+    std::vector<Ref<TGNetObject>> mirrors;
+    for (auto* link = peer->Objects().firstLink(); link; link = link->next)
+      mirrors.push_back(link->value);
+    for (std::size_t i = 0; i < 3; ++i) {
+      const TGNetObject& local = i == 0 ? *first : i == 1 ? *second : *third;
+      for (int slot = 0; slot < TGNetObject::kSlotCount; ++slot) {
+        EXPECT_EQ(mirrors[i]->SlotType(slot), local.SlotType(slot)) << i << " slot " << slot;
+        EXPECT_EQ(mirrors[i]->GetString(slot), local.GetString(slot)) << i << " slot " << slot;
+      }
+    }
+  }
+}
+
+// A creation never copies an object that closes in the same sync: the
+// closing may reach the peer first.
+TEST_F(NetLayer, ACreationNeverCopiesAClosingObject) {
+  connectClient();
+  Ref<TGNetObject> first = host->CreateObject();
+  first->SetInt(0, 2);
+  first->SetString(16, "shot_pulse.png");
+  syncBoth();
+  first->Close();
+  Ref<TGNetObject> second = host->CreateObject();
+  second->SetInt(0, 2);
+  second->SetString(16, "shot_pulse.png");
+  syncBoth();
+  EXPECT_EQ(client->DroppedRecords(), 0u);
+  ASSERT_EQ(count(client->Objects()), 2);
+  EXPECT_EQ(client->Objects().last()->GetString(16), "shot_pulse.png");
+}
+
 TEST_F(NetLayer, MessagesReachTheOwnerForOneSync) {
   connectClient();
   Ref<TGNetObject> player = host->CreateObject();

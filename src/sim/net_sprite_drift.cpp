@@ -1,0 +1,105 @@
+#include "sim/net_sprite_drift.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "base/degrees.h"
+#include "net/tg_net_object.h"
+#include "sim/hosted_entity.h"
+
+namespace {
+
+namespace slot = net_sprite_slot;
+
+// The slots of each anchor; unused places are -1.
+constexpr std::array<std::array<int, 4>, driftAnchorCount> anchorSlots = {{
+    {slot::x, slot::y, slot::speed, slot::movrot},
+    {slot::rot, slot::spin, -1, -1},
+    {slot::scale, slot::scaleRate, slot::scaleCeiling, -1},
+    {slot::alpha, slot::alphaRate, slot::alphaCeiling, -1},
+}};
+
+// The largest magnitude each value may have; anything larger is refused.
+constexpr std::array<std::array<float, 4>, driftAnchorCount> anchorLimits = {{
+    {1.0e7f, 1.0e7f, 1.0e6f, 1.0e7f},
+    {1.0e9f, 1.0e6f, 0, 0},
+    {1.0e7f, 1.0e6f, 2.0e6f, 0},
+    {1.0e7f, 1.0e6f, 2.0e6f, 0},
+}};
+
+std::array<float*, 4> anchorValues(DriftLook& look, DriftAnchor anchor) {
+  switch (anchor) {
+    case DriftAnchor::motion:
+      return {&look.x, &look.y, &look.speed, &look.movrot};
+    case DriftAnchor::turn:
+      return {&look.rot, &look.spin, nullptr, nullptr};
+    case DriftAnchor::scale:
+      return {&look.scale, &look.scaleRate, &look.scaleCeiling, nullptr};
+    default:
+      return {&look.alpha, &look.alphaRate, &look.alphaCeiling, nullptr};
+  }
+}
+
+}  // namespace
+
+float DriftLook::shownScale() const {
+  return std::max(0.0f, std::min(scaleCeiling, scale));
+}
+
+float DriftLook::shownAlpha() const {
+  return std::max(0.0f, std::min(alphaCeiling, alpha));
+}
+
+void advanceDrift(DriftLook& look, DriftAnchor anchor, double ms) {
+  const double seconds = ms / 1000.0;
+  switch (anchor) {
+    case DriftAnchor::motion:
+      look.x = static_cast<float>(look.x + cosDeg(look.movrot) * look.speed * seconds);
+      look.y = static_cast<float>(look.y + sinDeg(look.movrot) * look.speed * seconds);
+      break;
+    case DriftAnchor::turn:
+      look.rot = static_cast<float>(look.rot + look.spin * seconds);
+      break;
+    case DriftAnchor::scale:
+      look.scale = static_cast<float>(look.scale + look.scaleRate * seconds);
+      break;
+    case DriftAnchor::alpha:
+      look.alpha = static_cast<float>(look.alpha + look.alphaRate * seconds);
+      break;
+  }
+}
+
+DriftAnchorBits readDriftAnchorBits(const TGNetObject& object, DriftAnchor anchor) {
+  DriftAnchorBits read;
+  const auto& slots = anchorSlots[static_cast<std::size_t>(anchor)];
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    if (slots[i] >= 0) read.bits[i] = std::bit_cast<std::uint32_t>(object.GetFloat(slots[i]));
+  return read;
+}
+
+bool readDriftAnchor(const TGNetObject& object, DriftAnchor anchor, DriftLook& look) {
+  const auto index = static_cast<std::size_t>(anchor);
+  const auto& slots = anchorSlots[index];
+  std::array<float, 4> read{};
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (slots[i] < 0) continue;
+    // A ceiling never written limits nothing.
+    const bool ceiling = i == 2 && anchor != DriftAnchor::motion;
+    read[i] = ceiling && object.SlotType(slots[i]) == TGNetSlotType::none
+                  ? noDriftCeiling
+                  : object.GetFloat(slots[i]);
+    if (!std::isfinite(read[i]) || std::fabs(read[i]) > anchorLimits[index][i]) return false;
+  }
+  auto values = anchorValues(look, anchor);
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    if (values[i]) *values[i] = read[i];
+  return true;
+}
+
+void writeDriftAnchor(TGNetObject& object, DriftAnchor anchor, const DriftLook& look) {
+  const auto& slots = anchorSlots[static_cast<std::size_t>(anchor)];
+  auto values = anchorValues(const_cast<DriftLook&>(look), anchor);
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    if (slots[i] >= 0) object.SetFloat(slots[i], *values[i]);
+}

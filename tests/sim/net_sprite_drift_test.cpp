@@ -1,0 +1,212 @@
+// Net sprites between a host and a client over the in-memory transport: a
+// shot is sent once when fired and its mirror flies and fades with it; a turn
+// or a jump sends a new anchor at once; a moving entity is sent only now and
+// then, a player's ship more closely; anchors out of range are refused.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "net/net_session_state.h"
+#include "net/tg_net_host.h"
+#include "platform/memory_transport.h"
+#include "shell/frame_clock.h"
+#include "sim/hosted_entity.h"
+#include "sim/shot.h"
+#include "sim/sprite.h"
+#include "stage/world_fixture.h"
+
+namespace {
+
+struct Mover : hostedEntity {
+  double slack = 1.0;
+  void setClass() override { setClassName("sprite"); }
+  double netDriftSlack() const override { return slack; }
+};
+
+class NetSpriteDrift : public WorldFixture {
+ protected:
+  void SetUp() override {
+    WorldFixture::SetUp();
+    resetNetSessionState();
+    ASSERT_EQ(server_->Listen(0), 1);
+    ASSERT_EQ(client_->BeginConnect("127.0.0.1", server_->ListeningPort()), 1);
+    for (int i = 0; i < 2; ++i) {
+      server_->Sync();
+      client_->Sync();
+    }
+    ASSERT_EQ(server_->PeerCount(), 1);
+    netSessionState().netHost = server_;
+  }
+  void TearDown() override {
+    if (mirror_) mirror_->remove();
+    mirror_ = nullptr;
+    resetNetSessionState();
+    WorldFixture::TearDown();
+  }
+
+  // One frame as the host and a client run it: the world step (`step`, then
+  // the entity's replication), the sync, and the client's mirror frame.
+  // Returns the bytes the host sent.
+  std::uint64_t frame(hostedEntity& entity, const std::function<void()>& step) {
+    advanceSimFrame();
+    step();
+    entity.replicate();
+    const std::uint64_t before = server_->BytesSent();
+    server_->Sync();
+    client_->Sync();
+    for (auto* link = client_->Objects().firstLink(); link && !mirror_; link = link->next) {
+      mirror_ = makeRef<Sprite>();
+      mirror_->netObject = link->value;
+      mirror_->init();
+      mirror_->syncToNetObject();
+    }
+    if (mirror_) {
+      const int state = mirror_->netObject->State();
+      EXPECT_TRUE(
+          mirror_->followNetObject(simFrameMs(), state == kNetCreated || state == kNetModified));
+    }
+    return server_->BytesSent() - before;
+  }
+
+  // The mirror shows the entity within the tolerances (times `slack`).
+  void expectMirrorShows(const hostedEntity& entity, double slack, const std::string& when) {
+    ASSERT_TRUE(mirror_) << when;
+    EXPECT_NEAR(mirror_->x, entity.x, drift_tolerance::pixels * slack) << when;
+    EXPECT_NEAR(mirror_->y, entity.y, drift_tolerance::pixels * slack) << when;
+    EXPECT_NEAR(std::remainder(mirror_->rot - entity.rot, 360.0), 0,
+                drift_tolerance::degrees * slack)
+        << when;
+    EXPECT_NEAR(mirror_->scale, entity.scale, drift_tolerance::scale * slack) << when;
+    EXPECT_NEAR(mirror_->alpha, entity.fadeAlpha * entity.alpha, drift_tolerance::alpha * slack)
+        << when;
+  }
+
+  // A shot fired in the first frame's step, as a gun fires it.
+  Ref<Shot> fireShot(float movrot) {
+    auto shot = makeRef<Shot>();
+    shot->x = -100;
+    shot->y = 50;
+    shot->speed = 700;
+    shot->movrot = movrot;
+    shot->setRange(650);
+    return shot;
+  }
+  void shotStep(Shot& shot, bool fired) {
+    if (!fired) shot.init("shot_pulse.png", 0, 2);
+    shot.update();
+    if (shot.inWorld()) shot.physics();
+  }
+
+  Ref<MemoryNetwork> network_ = makeRef<MemoryNetwork>();
+  Ref<TGNetHost> server_ = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network_));
+  Ref<TGNetHost> client_ = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network_));
+  Ref<Sprite> mirror_;
+};
+
+TEST_F(NetSpriteDrift, AShotIsSentOnceAndItsMirrorFliesAndFadesWithIt) {
+  Ref<Shot> shot = fireShot(30);
+  EXPECT_GT(frame(*shot, [&] { shotStep(*shot, false); }), 0u) << "fired";
+  int frames = 1;
+  std::uint64_t laterBytes = 0;
+  while (shot->inWorld()) {
+    expectMirrorShows(*shot, 1.0, "frame " + std::to_string(frames));
+    if (HasFailure()) return;
+    laterBytes += frame(*shot, [&] { shotStep(*shot, true); });
+    ++frames;
+  }
+  EXPECT_GT(frames, 40) << "it flew its range, fading at the end";
+  // Nothing but its closing (version byte, head, number) after it was fired.
+  EXPECT_LE(laterBytes, 1u + 1 + 5);
+  EXPECT_EQ(mirror_->netObject->State(), kNetClosed);
+}
+
+// What happens to a shot in flight, and the mirror is on it at once.
+struct Swerve {
+  const char* name;
+  std::function<void(Shot&)> apply;
+};
+
+class ShotSwerves : public NetSpriteDrift, public ::testing::WithParamInterface<Swerve> {};
+
+TEST_P(ShotSwerves, ANewAnchorIsSentAtOnceAndThenNothing) {
+  Ref<Shot> shot = fireShot(0);
+  frame(*shot, [&] { shotStep(*shot, false); });
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(frame(*shot, [&] { shotStep(*shot, true); }), 0u);
+  EXPECT_GT(frame(*shot,
+                  [&] {
+                    GetParam().apply(*shot);
+                    shotStep(*shot, true);
+                  }),
+            0u);
+  expectMirrorShows(*shot, 1.0, "right after");
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(frame(*shot, [&] { shotStep(*shot, true); }), 0u) << "frame " << i;
+    expectMirrorShows(*shot, 1.0, "frame " + std::to_string(i));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShotSwerves,
+                         ::testing::Values(Swerve{"homing_turn", [](Shot& s) { s.movrot += 40; }},
+                                           Swerve{"bounce", [](Shot& s) { s.movrot += 180; }},
+                                           Swerve{"slowed", [](Shot& s) { s.speed = 200; }},
+                                           Swerve{"moved", [](Shot& s) { s.x += 300; }}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// An entity pushed along (a ship under thrust, turning) is sent only when
+// its mirrors would stray; a player's ship is held four times closer.
+TEST_F(NetSpriteDrift, AnAcceleratingEntityIsSentNowAndThenWithinItsTolerance) {
+  struct Case {
+    double slack;
+    int mostFramesSent;
+  };
+  for (Case c : {Case{1.0, 30}, Case{0.25, 60}}) {
+    const double slack = c.slack;
+    SCOPED_TRACE("slack " + std::to_string(slack));
+    auto mover = makeRef<Mover>();
+    mover->slack = slack;
+    mover->mass = 1;
+    mover->initNetSprite("ship.png", 0, 0, 2);
+    int framesSent = 0;
+    constexpr int kFrames = 90;
+    for (int i = 0; i < kFrames; ++i) {
+      if (frame(*mover, [&] {
+            mover->add_force(static_cast<float>(i), 0.3f);
+            mover->rot += 1.5f;
+            mover->physics();
+          }) > 0)
+        ++framesSent;
+      expectMirrorShows(*mover, slack, "frame " + std::to_string(i));
+      if (HasFailure()) return;
+    }
+    EXPECT_LE(framesSent, c.mostFramesSent);
+    mover->remove();
+    frame(*mover, [] {});
+    mirror_->remove();
+    mirror_ = nullptr;
+  }
+}
+
+TEST_F(NetSpriteDrift, AnchorsOutOfRangeAreRefusedAndTheMirrorDriftsOn) {
+  Ref<TGNetObject> object = server_->CreateObject();
+  object->SetInt(net_sprite_slot::kind, netSpriteKind);
+  object->SetFloat(net_sprite_slot::x, 5);
+  object->SetFloat(net_sprite_slot::speed, 45);
+  auto mirror = makeRef<Sprite>();
+  mirror->netObject = object;
+  mirror->init();
+  mirror->syncToNetObject();
+  EXPECT_TRUE(mirror->followNetObject(1000.0 / 45, false));
+  EXPECT_FLOAT_EQ(mirror->x, 5);
+  object->SetFloat(net_sprite_slot::x, 3.0e30f);
+  object->SetFloat(net_sprite_slot::speed, 2.0e9f);
+  EXPECT_FALSE(mirror->followNetObject(1000.0, false));
+  EXPECT_FLOAT_EQ(mirror->x, 50) << "one second on at its last speed";
+  EXPECT_EQ(mirror->speed, 45);
+  mirror->remove();
+}
+
+}  // namespace
