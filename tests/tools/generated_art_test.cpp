@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <regex>
 #include <set>
 #include <string>
 
 #include "base/files.h"
 #include "platform/image.h"
+#include "script/script_calls.h"
 
 namespace {
 
@@ -54,23 +54,27 @@ TEST(GeneratedArt, AnimatedStripsHoldTwoWholeFrames) {
 TEST(GeneratedArt, ContentAnimatesOnlyTwoFrameStrips) {
   std::set<std::string> known;
   for (const Strip& strip : strips) known.insert(strip.file);
-  const std::regex effectImage(R"(addGFX\(["']([^"']+)["']\))");
-  const std::regex animatedShot(R"(addShot\(["']([^"']+)["'][^)]*,\s*0\s*\))");
   int checked = 0;
   for (const std::string& name : listDirectory(data + "/code/effectSource/")) {
     std::optional<std::string> text = readFileBytes(data + "/code/effectSource/" + name);
     ASSERT_TRUE(text) << name;
     if (text->find("animated = 1") == std::string::npos) continue;
-    for (std::sregex_iterator it(text->begin(), text->end(), effectImage), end; it != end; ++it) {
-      EXPECT_TRUE(known.count((*it)[1])) << name << " animates " << (*it)[1];
+    for (const ScriptCall& call : findScriptCalls(*text)) {
+      if (call.name != "addGFX" || call.strings.empty() || !call.strings[0]) continue;
+      EXPECT_TRUE(known.count(*call.strings[0])) << name << " animates " << *call.strings[0];
       ++checked;
     }
   }
+  // addShot(image, ..., 0): the last argument 0 asks for an animated shot.
   for (const std::string& name : listDirectory(data + "/code/gunSource/")) {
     std::optional<std::string> text = readFileBytes(data + "/code/gunSource/" + name);
     ASSERT_TRUE(text) << name;
-    for (std::sregex_iterator it(text->begin(), text->end(), animatedShot), end; it != end; ++it) {
-      EXPECT_TRUE(known.count((*it)[1])) << name << " shoots animated " << (*it)[1];
+    for (const ScriptCall& call : findScriptCalls(*text)) {
+      if (call.name != "addShot" || call.strings.size() < 2 || !call.strings[0] ||
+          call.written.back().find_first_not_of(" \t0") != std::string::npos ||
+          call.written.back().find('0') == std::string::npos)
+        continue;
+      EXPECT_TRUE(known.count(*call.strings[0])) << name << " shoots animated " << *call.strings[0];
       ++checked;
     }
   }
