@@ -435,6 +435,8 @@ std::vector<MapPlan> wingfight() {
   return maps;
 }
 
+#include "boss_maps.h"
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -443,7 +445,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string data = argv[1];
-  for (auto* missionMaps : {&firstFlight, &redline, &arcade, &wingfight})
+  for (auto* missionMaps : {&firstFlight, &redline, &arcade, &wingfight, &boss_maps::bossrush})
     for (MapPlan& plan : (*missionMaps)())
       if (!plan.save(data)) {
         std::fprintf(stderr, "make_maps: could not write a map under %s\n", data.c_str());
