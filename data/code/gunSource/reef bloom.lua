@@ -1,7 +1,7 @@
 -- The Reef's bloom: a ring of slow spores in every direction.
 function init()
   gun.fixed = 3
-  gun.fireDelay = 3000
+  gun.fireDelay = 2000
   gun.shotspeed = 200
   gun.shotrange = 700
   gun.shotdamage = 3

@@ -3,7 +3,7 @@ function init()
   gun.fixed = 3
   gun.fireDelay = 400
   gun.shotrange = 5000
-  gun.shotdamage = 0 -- the copy fights, the gun does not
+  gun.shotdamage = 1 -- no shots: what the copy does in a fight stands for it
   gun.shotcritbonus = 1.0
 end
 

@@ -1,7 +1,7 @@
 -- The Dodongo's ring thrower: twenty slugs out in a circle, all at once.
 function init()
   gun.fixed = 3
-  gun.fireDelay = 2600
+  gun.fireDelay = 2200
   gun.shotspeed = 300
   gun.shotrange = 900
   gun.shotdamage = 4
