@@ -217,6 +217,18 @@ int dodongoGuard(const Ship& boss) {
   return count;
 }
 
+// Its guard never rams it: the well pulls them all in toward the hull.
+void guardIgnoresBoss(Ship& boss) {
+  if (!boss.placeholder) return;
+  simWorld().shipList.forEach([&](Entity& entity) {
+    Ship* other = asShip(entity);
+    if (!other || other == &boss || other->dead || other->faction != boss.faction) return;
+    if (!other->ignoreList.contains(boss.placeholder.get())) other->ignore(boss.placeholder.get());
+    if (other->placeholder && !boss.ignoreList.contains(other->placeholder.get()))
+      boss.ignore(other->placeholder.get());
+  });
+}
+
 // Up to `count` new guards from its spawner guns, held to the cap.
 void spawnGuys(BehaviorFrame& frame, const std::string& reason, int count) {
   Ship& ship = frame.ship;
@@ -249,6 +261,7 @@ void bossDodongo(BehaviorFrame& frame) {
     auto well = makeRef<GravityWell>();
     well->init(toIntSaturating(ship.x), toIntSaturating(ship.y), 700, 2.5f, -1, -1);
     vars.set("lastHP", ship.armour);
+    guardIgnoresBoss(ship);
   }
   if (control.hasTimerTicked("sparkle", 1500)) {
     effectAt("blackhole_under", ship.x, ship.y);
@@ -273,6 +286,7 @@ void bossDodongo(BehaviorFrame& frame) {
     if (guard < toIntSaturating(vars.get("peonnum")) && guard < 2)
       spawnGuys(frame, "from peon death", 2);
     vars.set("peonnum", static_cast<float>(dodongoGuard(ship)));
+    guardIgnoresBoss(ship);
   }
   ai.getTarget(&ship, 3000, 1500, -1, 1);
   if (!frame.target) return;

@@ -1,9 +1,9 @@
 -- Axel's spoke forge: a new spoke out of the hub every few seconds.
 function init()
   gun.fixed = 3
-  gun.fireDelay = 2500
+  gun.fireDelay = 1500
   gun.shotrange = 5000
-  gun.shotdamage = 1 -- no shots: what the spoke does in a fight stands for it
+  gun.shotdamage = 0 -- the spoke fights, the gun does not
   gun.shotcritbonus = 1.0
 end
 
