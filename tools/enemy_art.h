@@ -308,10 +308,12 @@ inline const std::vector<EnemyHull>& enemyHulls() {
   return table;
 }
 
-// Writes every enemy hull's mask and picture under the data directory; false
-// (said on standard error) when a file cannot be written.
-inline bool writeEnemyArt(const std::string& data) {
-  for (const EnemyHull& enemy : enemyHulls()) {
+// Writes every hull's mask and picture under the data directory (the roster
+// above unless told otherwise); false (said on standard error) when a file
+// cannot be written.
+inline bool writeEnemyArt(const std::string& data,
+                          const std::vector<EnemyHull>& hulls = enemyHulls()) {
+  for (const EnemyHull& enemy : hulls) {
     std::vector<std::uint8_t> mask;
     for (const char* row : enemy.hull.rows) {
       if (std::string_view(row).size() != 11) {
