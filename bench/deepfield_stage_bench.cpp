@@ -3,7 +3,8 @@
 // of game time (or until the stage ends). Each frame is timed in two parts:
 // the host's world step (behaviours, guns, ordnance, collisions, the stage
 // script) and the client frame (the particle step and the world drawn by the
-// software renderer into a 1024 x 768 back buffer, read back). Reports the
+// software renderer into a 1024 x 768 back buffer, read back; the host's
+// own emitters become particles here as on a host). Reports the
 // mean and the worst frame of each, and the most ships, shots and particles
 // alive at once. Goal: both together under 22.2 ms even in the worst frame.
 #include <benchmark/benchmark.h>
@@ -130,7 +131,8 @@ void BM_DeepfieldStage(benchmark::State& state) {
       camera.update(player->x, player->y, view);
       setClearColor(2, 4, 8);
       clearBackBuffer();
-      effects().particles.update(1000.0f / 45.0f, 1.0f);
+      receivePendingEmitterMessages();  // the host's own player's emitters
+      stepEffects();
       drawWorldLayers(effects(), camera, beams);
       benchmark::DoNotOptimize(grabPixmap(0, 0, 1, 1));
       presentBackBuffer();

@@ -135,9 +135,13 @@ std::vector<MapPlan> deepfield() {
   {
     MapPlan reef(m, "reef", 11, 9);
     reef.backdrop("deep").waypoint(0, -9, 0);
-    reef.tileLine("rock", 0, -7, 0, -3).tileLine("rock", 0, 3, 0, 7).tileLine("rock", 5, -2, 5, 2);
+    reef.tile("rock", 0, -6)
+        .tile("rock", 1, 4)
+        .tile("rock", -2, 2)
+        .tile("rock", 5, -4)
+        .tile("rock", 5, 4);
     reef.ships(urchin(1, "barnacle"), -1, -5).ships(urchin(1, "barnacle"), -1, 5);
-    reef.ships(urchin(1, "barnacle"), 4, -1).ships(urchin(1, "barnacle"), 4, 1);
+    reef.ships(urchin(1, "barnacle"), 4, -3).ships(urchin(1, "barnacle"), 4, 3);
     reef.ships(urchin(1, "anemone"), 7, -4)
         .ships(urchin(1, "anemone"), 7, 4)
         .ships(urchin(1, "anemone"), 8, 0);

@@ -156,7 +156,8 @@ TEST_F(MissionStages, TheAutopilotFliesEachNewStageToAResult) {
     expectCleanRun(errors, log, c);
     EXPECT_EQ(log.find("COULD NOT FIND BEHAVIOR"), std::string::npos) << c.stage;
     EXPECT_TRUE(stage.finished == 1 || player->dead)
-        << c.stage << ": no result in " << frames << " frames";
+        << c.stage << ": no result in " << frames << " frames, " << stage.countTrackedShips()
+        << " tracked ships left, the pilot at " << player->x << ", " << player->y;
     std::cout << c.mission << "/" << c.stage << ": " << (stage.finished == 1 ? "won" : "lost")
               << " after " << frames << " frames, wave " << stage.vars->get("wave") << "\n";
   }

@@ -15,5 +15,5 @@ function init()
         c.setExplodeSound('explosion_small.wav')
         c.load_cshape('phase.png')
         c.add_comp('gun_scattergun', 0, -1, 1, 0)
-        c.add_comp('Skip Drive', 0, 1, 1, 0)
+        c.add_comp('Skip Drive', -1, 1, 1, 0)
 end

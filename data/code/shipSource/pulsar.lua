@@ -15,6 +15,6 @@ function init()
         c.trailScale = 0.5
         c.setExplodeSound('explosion_small.wav')
         c.load_cshape('pulsar.png')
-        c.add_comp('gun_needler', 0, -1, 1, 0)
+        c.add_comp('gun_needler', 0, -2, 1, 0)
         c.add_comp('Pulsar Core', 0, 1, 1, 0)
 end
