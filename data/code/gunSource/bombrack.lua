@@ -2,12 +2,17 @@
 -- over itself, burns anything near with its short beam, and bursts at zero.
 function init()
   gun.fixed = 2
-  gun.fireDelay = 4200
+  gun.fireDelay = 2800
   gun.shotspeed = 80
   gun.shotrange = 900
   gun.shotdamage = 0 -- the rack itself hurts nothing; its charges do
   gun.shotcritbonus = 1.0
   gun.skipUpdate = 0
+end
+
+-- Every frame the rack keeps its ship's target for the next drop.
+function update()
+  gun.target = ship.controller.target
 end
 
 function fire()
