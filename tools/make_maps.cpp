@@ -435,6 +435,15 @@ std::vector<MapPlan> wingfight() {
   return maps;
 }
 
+// The zone editor's map script templates, each playable as it stands: the
+// arrival gate in the middle, where the players start.
+std::vector<MapPlan> editorTemplates() {
+  std::vector<MapPlan> maps;
+  for (const char* stage : {"skirmish", "survival"})
+    maps.push_back(MapPlan("template", stage, 10, 10).tile("gate", 0, 0).waypoint(0, 0, 0));
+  return maps;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -443,7 +452,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string data = argv[1];
-  for (auto* missionMaps : {&firstFlight, &redline, &arcade, &wingfight})
+  for (auto* missionMaps : {&firstFlight, &redline, &arcade, &wingfight, &editorTemplates})
     for (MapPlan& plan : (*missionMaps)())
       if (!plan.save(data)) {
         std::fprintf(stderr, "make_maps: could not write a map under %s\n", data.c_str());
