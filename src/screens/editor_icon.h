@@ -8,8 +8,7 @@
 #include <string>
 
 #include "base/object.h"
-
-class Image;
+#include "platform/image.h"
 
 class Icon : public Object {
  public:

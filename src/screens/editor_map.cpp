@@ -22,8 +22,8 @@ namespace {
 constexpr float scrollStep = 12;
 
 // Windows virtual-key codes.
-constexpr int keyLeft = 37, keyUp = 38, keyRight = 39, keyDown = 40, keyDelete = 46;
-constexpr int keyA = 65, keyD = 68, keyS = 83, keyW = 87, keyZ = 90, keySpace = 32;
+constexpr int vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40, vkDelete = 46;
+constexpr int vkA = 65, vkD = 68, vkS = 83, vkW = 87, vkZ = 90, vkSpace = 32;
 
 const char* const layerNames[] = {"Border", "Terrain", "Entity", "Backdrop", "Waypoint"};
 
@@ -41,6 +41,7 @@ std::vector<std::string> scriptNames(const std::string& folder, const std::strin
 Ref<Button> sideButton(const std::string& text, int x, int y, int w, int h) {
   Ref<Button> button = makeHangarButton(text, x, y, w, h);
   button->setRGB(86, 85, 78);
+  button->text_scale = 0.8f;
   return button;
 }
 
@@ -126,6 +127,7 @@ void MapEditorScreen::fillPalette() {
     Ref<Button> button = palette->add_button(entry, 0, 0, nullptr, 0, 0, -1);
     button->text_centered = 0;
     button->text_x = 6;
+    button->text_scale = 0.75f;
     button->toggle = 1;
   }
   palette->highlanderToggle = layer == Backdrop ? 0 : 1;
@@ -278,7 +280,7 @@ void MapEditorScreen::updateMap() {
   hoverRow_ = onTile ? row : -1;
   bool overView = cursor.x >= panelWidth && cursor.x < screenWidth() - panelWidth;
   // Panning: the middle button, or Space with the left button.
-  bool panHeld = mouseDown(3) || (keyDown(keySpace) && cursor.down);
+  bool panHeld = mouseDown(3) || (keyDown(vkSpace) && cursor.down);
   if (panHeld && (panning_ || overView)) {
     if (panning_) scrollBy(panX_ - cursor.x, panY_ - cursor.y);
     panning_ = true;
@@ -329,13 +331,13 @@ bool MapEditorScreen::update() {
 
   if (!typing) {
     float dx = 0, dy = 0;
-    if (keyDown(keyLeft) || keyDown(keyA)) dx -= scrollStep;
-    if (keyDown(keyRight) || keyDown(keyD)) dx += scrollStep;
-    if (keyDown(keyUp) || keyDown(keyW)) dy -= scrollStep;
-    if (keyDown(keyDown) || keyDown(keyS)) dy += scrollStep;
+    if (keyDown(vkLeft) || keyDown(vkA)) dx -= scrollStep;
+    if (keyDown(vkRight) || keyDown(vkD)) dx += scrollStep;
+    if (keyDown(vkUp) || keyDown(vkW)) dy -= scrollStep;
+    if (keyDown(vkDown) || keyDown(vkS)) dy += scrollStep;
     if (dx != 0 || dy != 0) scrollBy(dx, dy);
-    if (keyHit(keyZ) > 0) undo();
-    if (keyHit(keyDelete) > 0) removeSelected();
+    if (keyHit(vkZ) > 0) undo();
+    if (keyHit(vkDelete) > 0) removeSelected();
   }
   undoB->active = placements_.empty() ? 0 : 1;
   for (const Ref<Button>& button : {saveB, exitB, undoB}) button->update(click);

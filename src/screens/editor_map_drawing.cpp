@@ -149,17 +149,15 @@ void MapEditorScreen::drawSide() {
   setDrawColor(18, 18, 26);
   drawRect(0, 0, panelWidth, static_cast<float>(h));
   drawRect(static_cast<float>(w - panelWidth), 0, panelWidth, static_cast<float>(h));
+  DrawState saved = drawState();
+  setDrawScale(0.75f, 0.75f);
   setDrawColor(255, 255, 255);
-  drawShadowText(mission + " / " + map + (dirty ? " *" : ""), 6, 8);
-  for (const Ref<Button>& button : layerB) button->draw();
+  drawShadowText(mission + " / " + map + (dirty ? " *" : ""), 6, 6);
   setDrawColor(200, 200, 200);
   const EditedMap& edited = editedMap();
   if (layer == Border) {
     drawShadowText("Map Width  : ", 8, 204);
     drawShadowText("Map Height : ", 8, 234);
-    setDrawColor(255, 255, 255);
-    widthB->draw();
-    heightB->draw();
     setDrawColor(150, 150, 150);
     drawShadowText("half sizes in tiles, 1 to 49", 8, 266);
     drawShadowText(

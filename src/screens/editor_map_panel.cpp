@@ -23,6 +23,7 @@ const char* const beaconNames[] = {"invisible", "minimap", "visible"};
 Ref<Button> panelButton(const std::string& text, int x, int y, int w) {
   Ref<Button> button = makeHangarButton(text, x, y, w, 22);
   button->setRGB(70, 70, 90);
+  button->text_scale = 0.75f;
   return button;
 }
 
@@ -49,7 +50,7 @@ void MapEditorScreen::buildProperties() {
     plan = {{"radar", "", false}, {"player proximity to activate", "", true}};
   int x = screenWidth() - panelWidth + 8;
   for (std::size_t i = 0; i < plan.size(); ++i) {
-    int y = rowTop + static_cast<int>(i) * rowPitch + 16;
+    int y = rowTop + static_cast<int>(i) * rowPitch + 18;
     PropertyRow row{plan[i].label, plan[i].caption, panelButton("", x, y, 120), nullptr, nullptr};
     if (plan[i].stepped) {
       row.minus = panelButton("-", x + 126, y, 30);
@@ -116,23 +117,25 @@ void MapEditorScreen::updateProperties() {
 
 void MapEditorScreen::drawProperties() {
   int x = screenWidth() - panelWidth + 8;
+  DrawState saved = drawState();
+  setDrawScale(0.75f, 0.75f);
   setDrawColor(255, 255, 255);
   std::string heading = "nothing selected";
   if (selected)
     heading =
         selected->isShip() ? selected->name + ":" + selected->config : "terrain " + selected->name;
   if (selectedWaypoint >= 0) heading = "waypoint " + std::to_string(selectedWaypoint);
-  drawShadowText(heading, static_cast<float>(x), 10);
+  drawShadowText(heading, static_cast<float>(x), 8);
   setDrawColor(160, 160, 160);
   if (selected)
     drawShadowText("tile " + std::to_string(selected->x) + "," + std::to_string(selected->y),
-                   static_cast<float>(x), 30);
+                   static_cast<float>(x), 28);
   if (selectedWaypoint >= 0) {
     const EditorWaypoint& point = editedMap().waypoints[static_cast<std::size_t>(selectedWaypoint)];
     drawShadowText(point.used
                        ? "tile " + std::to_string(point.column) + "," + std::to_string(point.row)
                        : "(not placed)",
-                   static_cast<float>(x), 30);
+                   static_cast<float>(x), 28);
   }
   for (std::size_t i = 0; i < properties_.size(); ++i) {
     const PropertyRow& row = properties_[i];
@@ -140,11 +143,13 @@ void MapEditorScreen::drawProperties() {
     setDrawColor(220, 220, 220);
     drawShadowText(row.label, static_cast<float>(x), y);
     if (!row.caption.empty()) {
-      setDrawColor(140, 140, 160);
-      drawShadowText("(" + row.caption + ")", static_cast<float>(x + 70), y);
+      setDrawColor(140, 140, 170);
+      drawShadowText("(" + row.caption + ")", x + textWidth(row.label) * 0.75f + 8, y);
     }
-    setDrawColor(255, 255, 255);
+  }
+  restoreDrawState(saved);
+  setDrawColor(255, 255, 255);
+  for (const PropertyRow& row : properties_)
     for (const Ref<Button>& button : {row.value, row.minus, row.plus})
       if (button) button->draw();
-  }
 }

@@ -25,8 +25,8 @@ constexpr int listTop = 110;
 constexpr float stickRepeatMs = 160;
 
 // Windows virtual-key codes.
-constexpr int keyEnter = 13, keyEscape = 27, keyTab = 9, keyPageUp = 33, keyPageDown = 34;
-constexpr int keyEnd = 35, keyHome = 36, keyUp = 38, keyDown = 40;
+constexpr int vkEnter = 13, vkEscape = 27, vkTab = 9, vkPageUp = 33, vkPageDown = 34;
+constexpr int vkEnd = 35, vkHome = 36, vkUp = 38, vkDown = 40;
 
 struct Filter {
   std::string label;
@@ -98,7 +98,7 @@ std::string chooseContentFile(const std::string& title, const std::string& filte
     filterB->text = "FILTER: " + filters[filterIndex].label;
     filterB->update(cursor.click);
     cancelB->update(cursor.click);
-    bool switchFilter = filterB->pressed == 2 || keyHit(keyTab) > 0;
+    bool switchFilter = filterB->pressed == 2 || keyHit(vkTab) > 0;
     if (switchFilter && filters.size() > 1) {
       filterIndex = (filterIndex + 1) % filters.size();
       files = filesForChooser(folder, filters[filterIndex].extension);
@@ -107,9 +107,9 @@ std::string chooseContentFile(const std::string& title, const std::string& filte
     // Moving the highlight.
     int count = static_cast<int>(files.size());
     int move =
-        keyHit(keyDown) - keyHit(keyUp) + rowsShown * (keyHit(keyPageDown) - keyHit(keyPageUp));
-    if (keyHit(keyHome)) move = -count;
-    if (keyHit(keyEnd)) move = count;
+        keyHit(vkDown) - keyHit(vkUp) + rowsShown * (keyHit(vkPageDown) - keyHit(vkPageUp));
+    if (keyHit(vkHome)) move = -count;
+    if (keyHit(vkEnd)) move = count;
     stickWait = std::max(0.0f, stickWait - frameTiming.msPerFrame);
     if (joystickPresent() && stickWait <= 0 && std::abs(joyY()) > 0.5f) {
       move += joyY() > 0 ? 1 : -1;
@@ -133,11 +133,11 @@ std::string chooseContentFile(const std::string& title, const std::string& filte
         }
       }
     }
-    if (count > 0 && (keyHit(keyEnter) > 0 || joyHit(0) > 0)) {
+    if (count > 0 && (keyHit(vkEnter) > 0 || joyHit(0) > 0)) {
       chosen = files[static_cast<std::size_t>(highlight)];
       done = true;
     }
-    if (cancelB->pressed == 2 || keyHit(keyEscape) > 0 || joyHit(1) > 0) done = true;
+    if (cancelB->pressed == 2 || keyHit(vkEscape) > 0 || joyHit(1) > 0) done = true;
 
     frozen.draw(0.85f);
     setDrawColor(255, 255, 255);

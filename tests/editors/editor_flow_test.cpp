@@ -77,26 +77,26 @@ TEST_F(EditorFlow, ANewMissionAndMapAreMadePlacedSavedAndPlayedFromTheStageMenu)
   click(steps, 10, W / 2, 180);           // ZONE EDITOR
   click(steps, 20, zoneButtonX, 230);     // [ new mission ]
   steps[28] = typed("MyMod");
-  tap(steps, 32, 13);
-  click(steps, 42, zoneButtonX, 410);  // ACCEPT (a new map)
-  steps[50] = typed("arena");
-  tap(steps, 54, 13);
-  tap(steps, 62, 27);  // the default menu icon
-  steps[70] = typed("Pilot's first map");
-  tap(steps, 74, 13);
-  click(steps, 82, W / 2, 165);                        // the first template: skirmish.lua
-  click(steps, 92, 100, 30 + 26 * 2 + 12);             // the Entity layer
-  click(steps, 100, tileX(12), tileY(10));             // one ship beside the gate
-  click(steps, 108, W - 210 + 8 + 175, 60 + 16 + 11);  // faction +
-  click(steps, 114, W - 210 + 8 + 175, 60 + 16 + 11);  // faction + (allies)
-  click(steps, 122, tileX(14), tileY(14));             // a second ship...
-  tap(steps, 128, 90);                                 // ...taken back with Z
-  click(steps, 136, W - 210 + 105, H - 50);            // Save Map
-  click(steps, 144, yesX, yesY);                       // YES
-  click(steps, 156, W - 210 + 105, H - 18);            // Exit: saved, so at once
-  click(steps, 166, W / 2, 380);                       // EXIT EDITOR
-  tap(steps, 176, 27);                                 // leave the main menu
-  scriptWithShots(steps, {{9, "editor_menu"}, {41, "zone_editor"}, {121, "map_editor"}});
+  tap(steps, 40, 13);
+  click(steps, 50, zoneButtonX, 410);  // ACCEPT (a new map)
+  steps[58] = typed("arena");
+  tap(steps, 70, 13);
+  tap(steps, 78, 27);  // the default menu icon
+  steps[86] = typed("Pilot's first map");
+  tap(steps, 110, 13);
+  click(steps, 120, W / 2, 165);                       // the first template: skirmish.lua
+  click(steps, 130, 100, 30 + 26 * 2 + 12);            // the Entity layer
+  click(steps, 138, tileX(12), tileY(10));             // one ship beside the gate
+  click(steps, 146, W - 210 + 8 + 175, 60 + 16 + 11);  // faction +
+  click(steps, 152, W - 210 + 8 + 175, 60 + 16 + 11);  // faction + (allies)
+  click(steps, 160, tileX(14), tileY(14));             // a second ship...
+  tap(steps, 166, 90);                                 // ...taken back with Z
+  click(steps, 174, W - 210 + 105, H - 50);            // Save Map
+  click(steps, 182, yesX, yesY);                       // YES
+  click(steps, 194, W - 210 + 105, H - 18);            // Exit: saved, so at once
+  click(steps, 204, W / 2, 380);                       // EXIT EDITOR
+  tap(steps, 214, 27);                                 // leave the main menu
+  scriptWithShots(steps, {{9, "editor_menu"}, {49, "zone_editor"}, {159, "map_editor"}});
   runMainMenu();
 
   for (const char* line : {"making a new mission: 'mymod'", "making map for mission 'mymod'",
@@ -146,6 +146,8 @@ TEST_F(EditorFlow, ANewMissionAndMapAreMadePlacedSavedAndPlayedFromTheStageMenu)
     if (++frames > 3000) throw std::runtime_error("the battle never ended");
   };
   sessionHooks().startFrame = nullptr;
+  // The deploy screen: the pilot's first ship.
+  sessionHooks().deployScreenFrame = [](const std::string&, int, bool) { return 0; };
   newGame("mymod", key, 0, 0, 0);
   EXPECT_TRUE(logged("creating spawner"));
   EXPECT_TRUE(logged("stage result: cleared"));
@@ -164,13 +166,13 @@ TEST_F(EditorFlow, ANewChassisIsMadeFromTheShipEditorAndShowsInTheCustomHangar) 
   tap(steps, 18, 13);            // the first chassis script
   tap(steps, 26, 13);            // the first ship picture
   steps[34] = typed("pirate_ace");
-  tap(steps, 38, 13);
-  click(steps, 48, W / 2, H - 84 - 100 + 42);  // OKAY
-  click(steps, 58, W / 2, 210);                // CUSTOM HANGAR
-  tap(steps, 70, 27);                          // leave the hangar
-  click(steps, 80, W / 2, 370);                // ROOT HANGAR: inactive without --developer
-  click(steps, 90, W / 2, 450);                // BACK
-  click(steps, 100, W / 2, 380);               // EXIT EDITOR
+  tap(steps, 50, 13);
+  click(steps, 60, W / 2, H - 84 - 100 + 42);  // OKAY
+  click(steps, 70, W / 2, 210);                // CUSTOM HANGAR
+  tap(steps, 82, 27);                          // leave the hangar
+  click(steps, 92, W / 2, 370);                // ROOT HANGAR: inactive without --developer
+  click(steps, 102, W / 2, 450);               // BACK
+  click(steps, 112, W / 2, 380);               // EXIT EDITOR
   closeGraphicsMode();
   displaySettings.resolutionWidth = W;
   displaySettings.resolutionHeight = H;
@@ -179,7 +181,7 @@ TEST_F(EditorFlow, ANewChassisIsMadeFromTheShipEditorAndShowsInTheCustomHangar) 
   wanted.height = H;
   wanted.backend = RenderBackend::Software;
   ASSERT_TRUE(openGraphicsMode(wanted, nullptr).has_value());
-  scriptWithShots(steps, {{57, "ship_editor"}});
+  scriptWithShots(steps, {{69, "ship_editor"}});
   runEditorMenu();
 
   EXPECT_TRUE(fileExists(dataDirectories.shipSourceDir + "pirate_ace.lua"));
