@@ -167,15 +167,22 @@ void MapEditorScreen::drawSide() {
     const char* titles[] = {"", "terrain", "ships (chassis:config)", "backdrops (on/off)",
                             "waypoint slot"};
     drawShadowText(titles[layer], 8, 152);
-    setDrawColor(255, 255, 255);
+  }
+  setDrawColor(150, 150, 150);
+  drawShadowText("click: place   right-click: delete", static_cast<float>(w - panelWidth + 8),
+                 static_cast<float>(h - 150));
+  drawShadowText("drag: paint   middle-drag, arrows: scroll",
+                 static_cast<float>(w - panelWidth + 8), static_cast<float>(h - 132));
+  restoreDrawState(saved);
+  setDrawColor(255, 255, 255);
+  for (const Ref<Button>& button : layerB) button->draw();
+  if (layer == Border) {
+    widthB->draw();
+    heightB->draw();
+  } else {
     palette->draw();
   }
   drawProperties();
-  setDrawColor(150, 150, 150);
-  drawShadowText("click place  right-click delete", static_cast<float>(w - panelWidth + 8),
-                 static_cast<float>(h - 150));
-  drawShadowText("middle-drag or arrows: scroll", static_cast<float>(w - panelWidth + 8),
-                 static_cast<float>(h - 132));
   setDrawColor(255, 255, 255);
   for (const Ref<Button>& button : {undoB, saveB, exitB}) button->draw();
 }
