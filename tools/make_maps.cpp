@@ -444,6 +444,8 @@ std::vector<MapPlan> editorTemplates() {
   return maps;
 }
 
+#include "boss_maps.h"
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -452,7 +454,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string data = argv[1];
-  for (auto* missionMaps : {&firstFlight, &redline, &arcade, &wingfight, &editorTemplates})
+  for (auto* missionMaps :
+       {&firstFlight, &redline, &arcade, &wingfight, &boss_maps::bossrush, &editorTemplates})
     for (MapPlan& plan : (*missionMaps)())
       if (!plan.save(data)) {
         std::fprintf(stderr, "make_maps: could not write a map under %s\n", data.c_str());
