@@ -17,6 +17,7 @@
 #include "session/battle_frame.h"
 #include "session/player_slots.h"
 #include "session/session_hooks.h"
+#include "session/session_lifecycle.h"
 #include "shell/cursor.h"
 #include "shell/frame_loop.h"
 #include "shell/frame_timing.h"
@@ -93,9 +94,13 @@ void installSessionWiring() {
   hooks.setPilotPoints = [](int points) {
     if (pilot()) pilot()->points = points;
   };
+  // Quitting keeps every pilot (the current one's save also names it in the
+  // options file as "current_pilot").
   hooks.savePilot = [] {
-    if (pilot()) pilot()->save();
+    for (const Ref<Profile>& each : pilotState.pilots)
+      if (each) each->save();
   };
+  setQuitHandler([](bool graceful) { quitGame(graceful); });
   hooks.chassisDeployable = [](const std::string& chassis) {
     // Free chassis anyone may fly; the rest only once the pilot unlocked them
     // (enemy hulls never are).
@@ -131,7 +136,7 @@ void installSessionWiring() {
   hooks.deployEntryCost = [](const std::string& text, int index) {
     std::list<Ref<Entry>> entries = parseEntryList(text);
     if (index < 0 || index >= static_cast<int>(entries.size())) return 0;
-    return (*std::next(entries.begin(), index))->cost;
+    return launchCost((*std::next(entries.begin(), index))->cost);
   };
   hooks.makeBattleHud = []() -> std::unique_ptr<BattleHudView> {
     return std::make_unique<BattleHud>();
