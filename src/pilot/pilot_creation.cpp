@@ -18,9 +18,10 @@ Ref<Profile> createPilot(const std::string& name, int slot, int welcome) {
              " letters and digits, not base, null, template, a mission's or another pilot's name");
     return nullptr;
   }
-  // A file in the slot that no loaded pilot holds (one the game could not
-  // read and not move aside) is never written over.
-  if (!pilotState.pilots[static_cast<std::size_t>(slot)] && fileExists(pilotFilePath(slot))) {
+  // A file in the slot that the game could neither read nor move aside is
+  // never written over.
+  if (pilotState.damagedFiles[static_cast<std::size_t>(slot)] == pilotFilePath(slot) &&
+      fileExists(pilotFilePath(slot))) {
     printLog("cannot create pilot '" + upper + "' in slot " + std::to_string(slot) + ": " +
              pilotFilePath(slot) + " is there and was not read; it is not written over");
     return nullptr;

@@ -45,8 +45,8 @@ void setupPilots(int slot);
 // A new pilot with the starting fleet (Lamjet, Warbird and Zukhov, each in
 // configuration "alpha"), colour schemes 1 to 3, save slot 0 and 1000 points,
 // saved at once. Null (with a log line) when the name is not a fit pilot
-// name or is taken, the slot is not 0..3, or the slot's file is there but
-// belongs to no loaded pilot (it is never written over). The caller stores
+// name or is taken, the slot is not 0..3, or the slot's file could be
+// neither read nor moved aside (it is never written over). The caller stores
 // the result.
 Ref<Profile> createPilot(const std::string& name, int slot, int welcome);
 

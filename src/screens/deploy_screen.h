@@ -43,7 +43,7 @@ class HUD_deploy : public HUD {
   int namewid = 300, namehet = 64;
   int shiphet = 256;
   int configwid = 128, confighet = 54;
-  int statwid = 206, stathet = 190;
+  int statwid = 246, stathet = 190;
   std::list<Ref<Entry>> entryList;
   std::vector<std::vector<Ref<Entry>>> deployEntry;
   int configsAvailable = 1;

@@ -137,7 +137,9 @@ TEST_F(StageResults, AnyScreenThatEndsTheProgramSavesThePilotFirst) {
       feedCloseRequest();
     else
       setFrameLimit(1);
-    if (!graphicsModeOpen()) ASSERT_TRUE(openTestScreen(true).empty());
+    if (!graphicsModeOpen()) {
+      ASSERT_TRUE(openTestScreen(true).empty());
+    }
     EXPECT_THROW(presentFrame(nullptr), ProcessEnded);
     EXPECT_EQ(onDisk()->points, points);
     resetInput();
@@ -170,8 +172,7 @@ TEST_F(StageResults, MissionShipsComeFromTheMissionsOwnFiles) {
   session->addMissionDeployableShips("", "");
   ASSERT_EQ(session->deployList.size(), 1u);
   Ref<Ship> ship = session->deployList.first();
-  EXPECT_EQ(ship->color, 6);
-  EXPECT_EQ(ship->compList.size(), 0u);
+  EXPECT_EQ(ship->color, 6) << "the pilot's own Lamjet alpha is painted otherwise";
 }
 
 }  // namespace

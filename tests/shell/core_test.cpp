@@ -154,10 +154,11 @@ TEST(Files, StaleTemporaryFilesOfTheGameAreClearedAtStartUp) {
   std::string log = stopLogCapture();
   for (const Case& c : cases) {
     EXPECT_EQ(fs::exists(root / c.file), !c.removed) << c.file;
-    if (c.removed)
+    if (c.removed) {
       EXPECT_NE(log.find((root / c.file).string() + ", left over by an interrupted save"),
                 std::string::npos)
           << log;
+    }
   }
   fs::remove_all(root);
 }
