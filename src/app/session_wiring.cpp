@@ -19,6 +19,7 @@
 #include "session/battle_frame.h"
 #include "session/player_slots.h"
 #include "session/session_hooks.h"
+#include "session/session_lifecycle.h"
 #include "shell/cursor.h"
 #include "shell/frame_loop.h"
 #include "shell/frame_timing.h"
@@ -99,9 +100,13 @@ void installSessionWiring() {
   hooks.stageLostWithScore = [](const std::string& mission, int score, int wave) {
     if (mission == "arcade" && pilot()) recordArcadeRun(pilot()->name, score, wave);
   };
+  // Quitting keeps every pilot (the current one's save also names it in the
+  // options file as "current_pilot").
   hooks.savePilot = [] {
-    if (pilot()) pilot()->save();
+    for (const Ref<Profile>& each : pilotState.pilots)
+      if (each) each->save();
   };
+  setQuitHandler([](bool graceful) { quitGame(graceful); });
   hooks.chassisDeployable = [](const std::string& chassis) {
     // Free chassis anyone may fly; the rest only once the pilot unlocked them
     // (enemy hulls never are).
@@ -137,7 +142,7 @@ void installSessionWiring() {
   hooks.deployEntryCost = [](const std::string& text, int index) {
     std::list<Ref<Entry>> entries = parseEntryList(text);
     if (index < 0 || index >= static_cast<int>(entries.size())) return 0;
-    return (*std::next(entries.begin(), index))->cost;
+    return launchCost((*std::next(entries.begin(), index))->cost);
   };
   hooks.makeBattleHud = []() -> std::unique_ptr<BattleHudView> {
     return std::make_unique<BattleHud>();

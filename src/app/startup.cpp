@@ -36,6 +36,7 @@ int runGame() {
 
   // 1. The process-wide values: directory table, the 45 Hz frame timer, the fonts.
   setDataDirectories(currentDirectory());
+  removeStaleTemporaryFilesOfTheGame();
   resetFrameTiming();
   loadGameFonts();
   // 1. (cont.) The script slot tables wait for the script host.

@@ -148,3 +148,7 @@ VANTREL_SCRIPT_FUNCTIONS(shipEntries) {
   script.function("parseEntryList", &parseEntryList);
   script.function("entryListToArray", &entryListToArray);
 }
+
+int launchCost(int entryCost) {
+  return static_cast<int>(entryCost * 0.2);
+}

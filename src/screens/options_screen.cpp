@@ -356,9 +356,9 @@ void HUD_options::captureBinding(int action, int device) {
   keyButtons[action][device]->text = bindingCellText(action, device);
 }
 
-void saveDisplayAndVolumeOptions() {
+std::vector<OptionRow> displayAndVolumeOptionRows() {
   const DisplaySettings& d = displaySettings;
-  updateOptions({
+  return {
       {"resolution_override", "1"},
       {"resolution", std::to_string(toIntSaturating(d.resolutionWidth)) + "," +
                          std::to_string(toIntSaturating(d.resolutionHeight))},
@@ -366,7 +366,11 @@ void saveDisplayAndVolumeOptions() {
       {"sound_global", volumeText(volumeSettings.soundGlobal)},
       {"sound_effects", volumeText(volumeSettings.soundEffects)},
       {"sound_music", volumeText(volumeSettings.soundMusic)},
-  });
+  };
+}
+
+void saveDisplayAndVolumeOptions() {
+  updateOptions(displayAndVolumeOptionRows());
 }
 
 void runOptionsScreen() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/ref_list.h"
+#include "shell/options_file.h"
 #include "ui/button.h"
 #include "ui/hud.h"
 
@@ -59,6 +60,8 @@ void runOptionsScreen();
 // volumes to the options file: what the options screen and the main menu's
 // exit keep for the next run.
 void saveDisplayAndVolumeOptions();
+// Those option rows, for a save that must not end the game (quitting).
+std::vector<OptionRow> displayAndVolumeOptionRows();
 
 // The text of a binding cell: "n/a" unbound, "Button " + (n + 1) for a
 // joystick button, else the key-name table's entry.

@@ -30,7 +30,7 @@ struct BattleMenuHooks {
   // else happens.
   std::function<void()> abortGame;             // "[A]BORT": the session's abort
   std::function<void(int cost)> continueGame;  // "[C]ONTINUE": abort, restart, cost off the bank
-  std::function<void()> retryStage;            // "[R]ETRY": back to stage selection
+  std::function<void()> retryStage;            // "[R]ETRY": the stage starts over
   std::function<void()> endOfRunAcknowledged;  // "NEXT" on the end-of-run screen
 };
 

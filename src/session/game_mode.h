@@ -100,6 +100,11 @@ class GameMode : public Object {
   int restart = 0;
   int abort = 0;
   int loaded = 0;
+  // The game-over screen's RETRY: the stage that just failed starts over.
+  int retry = 0;
+  // A campaign leg (the starmap) is running: its battles offer the paid
+  // continue and keep their points in the starmap's bank.
+  bool inCampaign() const { return campaignLegs_ > 0; }
   // The stage's outcome as the host saw it at its end ("" before), and on
   // a client as the host reported it.
   std::string lastStageResult;
@@ -107,6 +112,10 @@ class GameMode : public Object {
  private:
   void playStage(const std::string& stage);
   void runMissionScript();
+  // addDeployableShip with the configuration of a given owner.
+  void addDeployableShipOf(const std::string& chassis, const std::string& config,
+                           const std::string& owner);
+  int campaignLegs_ = 0;
 };
 
 // The running session (null between sessions).

@@ -20,6 +20,7 @@
 #include "session/player_slots.h"
 #include "session/session_automation.h"
 #include "session/session_hooks.h"
+#include "session/session_lifecycle.h"
 #include "shell/camera.h"
 #include "ships/ship.h"
 #include "sim/control.h"
@@ -132,7 +133,7 @@ int GameMode::client_join() {
     }
     if (closeRequested()) {
       printLog("window closed while joining");
-      std::exit(0);
+      quitGame();
     }
     net.netHost->Wait(20);
     net.netHost->Sync();
@@ -344,8 +345,9 @@ int GameMode::client_deploy_handshake() {
   printLog("   [GAMMA] -- client selected ship " + std::to_string(choice));
   input->SetInt(input_object_slot::deployIndex, choice);
   input->SetString(input_object_slot::state, client_state::chose);
+  // The launch cost the deploy screen showed; the bank never goes below 0.
   int cost = hooks.deployEntryCost ? hooks.deployEntryCost(entries, choice) : 0;
-  if (cost != 0 && hooks.setPilotPoints) hooks.setPilotPoints(bank - cost);
+  if (cost > 0 && hooks.setPilotPoints) hooks.setPilotPoints(std::max(0, bank - cost));
   return 1;
 }
 

@@ -29,6 +29,7 @@
 #include "shell/frame_loop.h"
 #include "shell/frame_timing.h"
 #include "shell/music_player.h"
+#include "shell/options_file.h"
 #include "shell/sound_player.h"
 #include "ships/chassis.h"
 #include "sim/control.h"
@@ -315,13 +316,15 @@ void cleanupSession() {
   printLog("    post mem use : " + memoryInUse());
 }
 
-void quitGame() {
+void quitGame(bool graceful) {
+  printLog(graceful ? "quitting: the frame limit is reached" : "quitting: the window was closed");
   if (sessionHooks().savePilot) sessionHooks().savePilot();
   cleanupSession();
   chassisList().clear();
   if (musicState().musicChannel) musicState().musicChannel->stop();
-  soundState().interfaceChannel->stop();
+  if (soundState().interfaceChannel) soundState().interfaceChannel->stop();
   showSystemPointer(true);
+  if (graceful) endWithGrace();
   closeGraphicsMode();
   endProcess(0);
 }
@@ -342,7 +345,14 @@ bool runNewSession(const std::string& mission, const std::string& map, int multi
   session->multiplayer = multiplayer;
   if (multiplayer) {
     SessionHooks& hooks = sessionHooks();
-    if (hooks.lanMenu && !hooks.lanMenu(*session)) return false;
+    bool chosen = !hooks.lanMenu || hooks.lanMenu(*session);
+    // The address typed there is offered again next time.
+    const std::string& address = session->netHostIP;
+    if (!address.empty() && address != "127.0.0.1") {
+      optionValues.lastIp = address;
+      trySaveOption("last_ip", address);
+    }
+    if (!chosen) return false;
   } else {
     session->netHosting = 1;
   }
