@@ -55,15 +55,19 @@ TEST_F(SessionTest, MirrorsConvergeOverALossyDelayedLink) {
     int port = netSessionState().netPort;
     if (!client) client = std::make_unique<ProtocolPeer>(network, port, "GUEST", 31);
     client->step();
-    const Ref<TGNetObject>& player = client->player();
     const Ref<TGNetHost>& host = netSessionState().netHost;
-    if (!player || !host) return;
-    int idnum = player->GetInt(player_slots::shipIdentity);
+    if (!host) return;
+    // The host's own record of the client's ship, from the first frame on.
+    int idnum = 0;
+    for (const PlayerSeat& seat : lanState().seats)
+      if (seat.peer != 0) idnum = seat.player->GetInt(player_slots::shipIdentity);
     if (idnum < 1) return;
     if (TGNetObject* own = netSprite(*host, idnum, true)) {
       hostHistory.emplace_back(own->GetFloat(9), own->GetFloat(10));
       if (hostHistory.size() > 400) hostHistory.pop_front();
     }
+    const Ref<TGNetObject>& player = client->player();
+    if (!player || player->GetInt(player_slots::shipIdentity) != idnum) return;
     TGNetObject* mirror = netSprite(client->host(), idnum, false);
     if (!mirror || hostHistory.empty()) return;
     if (foundShipAt < 0) foundShipAt = frames;
