@@ -27,10 +27,10 @@ constexpr bool holdsEntries(std::size_t count) {
   return sizeof(Hooks) == count * sizeof(std::function<void()>);
 }
 static_assert(holdsEntries<StageHooks>(14), "list the new StageHooks entry below");
-static_assert(holdsEntries<SessionHooks>(26), "list the new SessionHooks entry below");
+static_assert(holdsEntries<SessionHooks>(27), "list the new SessionHooks entry below");
 static_assert(holdsEntries<BattleMenuHooks>(7), "list the new BattleMenuHooks entry below");
 static_assert(holdsEntries<ShipHooks>(3), "list the new ShipHooks entry below");
-static_assert(holdsEntries<AiHooks>(3), "list the new AiHooks entry below");
+static_assert(holdsEntries<AiHooks>(4), "list the new AiHooks entry below");
 static_assert(holdsEntries<AbilityHooks>(1), "list the new AbilityHooks entry below");
 static_assert(holdsEntries<ModalFrameHooks>(2), "list the new ModalFrameHooks entry below");
 static_assert(holdsEntries<MenuActions>(12), "list the new MenuActions entry below");
@@ -105,6 +105,7 @@ std::vector<std::string> emptyHookNames() {
       .entry("modifyShips", session.modifyShips)
       .entry("starmapLeg", session.starmapLeg)
       .entry("loadCampaign", session.loadCampaign)
+      .entry("stageLostWithScore", session.stageLostWithScore)
       .entry("drawWorldLayers", session.drawWorldLayers)
       .entry("scriptedInput", session.scriptedInput)
       .entry("makeNetHost", session.makeNetHost)
@@ -128,7 +129,8 @@ std::vector<std::string> emptyHookNames() {
   audit.of("AiHooks")
       .entry("arenaSize", ai.arenaSize)
       .entry("nearShips", ai.nearShips)
-      .entry("createText", ai.createText);
+      .entry("createText", ai.createText)
+      .entry("wallBetween", ai.wallBetween);
   audit.of("AbilityHooks").entry("arenaHalfSize", abilityHooks().arenaHalfSize);
   const ModalFrameHooks& frames = modalFrameHooks();
   audit.of("ModalFrameHooks").entry("top", frames.top).entry("beforePresent", frames.beforePresent);
