@@ -3,8 +3,6 @@
 #include <iostream>
 #include <memory>
 
-#include "app/menu_wiring.h"
-#include "app/session_wiring.h"
 #include "base/log.h"
 #include "net/net_session_state.h"
 #include "pilot/pilot_roster.h"
@@ -77,8 +75,6 @@ void installScriptedControls(const std::string& text) {
 }  // namespace
 
 void setUpSessions() {
-  installSessionWiring();
-  installMenuWiring();
   const LaunchOptions& options = launchOptions;
   installScriptedControls(options.input);
   int asked = !options.play.empty() + !options.lanHost.empty() + !options.join.empty();

@@ -146,11 +146,9 @@ void deletePilot(const Ref<Profile>& pilot) {
 }
 
 VANTREL_SCRIPT_FUNCTIONS(pilotRoster) {
-  script.function("setupPilots", &setupPilots);
-  script.function("createPilot", &createPilot);
-  script.function("deletePilot", &deletePilot);
+  // Pilots are made, loaded and deleted by the game's own menus only: no
+  // content script may touch a player's files.
   script.function("pilotInventory", &pilotInventory);
   script.function("pilotInSlot", &pilotInSlot);
   script.function("parseConfigFileName", &parseConfigFileName);
-  script.function("deleteShipConfig", &deleteShipConfig);
 }

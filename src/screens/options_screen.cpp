@@ -326,6 +326,7 @@ void HUD_options::captureBinding(int action, int device) {
   int captured = -1;
   for (;;) {
     beginModalFrame();
+    if (eachFrame) eachFrame();
     backdrop.draw(0.5f);
     drawPanel(left, top, 400, 150, {20, 16, 34}, 1);
     setDrawColor(230, 230, 230);
@@ -373,12 +374,14 @@ void saveDisplayAndVolumeOptions() {
   updateOptions(displayAndVolumeOptionRows());
 }
 
-void runOptionsScreen() {
+void runOptionsScreen(const std::function<void()>& eachFrame) {
   Ref<HUD_options> screen = makeRef<HUD_options>();
+  screen->eachFrame = eachFrame;
   screen->init();
   clearPendingInput();
   while (screen->abort != 1) {
     beginModalFrame();
+    if (eachFrame) eachFrame();
     screen->draw();
     screen->update(theCursor().click);
     if (actionHit("escape", -1) > 0) screen->abort = 1;

@@ -8,6 +8,7 @@
 // however the game is left afterwards.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "base/ref_list.h"
@@ -45,6 +46,9 @@ class HUD_options : public HUD {
   Ref<Button> resetB;
   Ref<Button> joyoffsetB;
   int joydetected = 0;
+  // Runs once in every frame of the screen and of its capture box (a paused
+  // LAN host serves its players there). Empty: nothing.
+  std::function<void()> eachFrame;
 
  private:
   void drawBackground();
@@ -53,8 +57,9 @@ class HUD_options : public HUD {
 };
 
 // Runs the options screen until RETURN or the escape action, then saves
-// the bindings, display mode and volumes.
-void runOptionsScreen();
+// the bindings, display mode and volumes. `eachFrame` runs once a frame
+// meanwhile, the capture box's frames included.
+void runOptionsScreen(const std::function<void()>& eachFrame = {});
 
 // Writes the display mode (with "resolution_override 1") and the three
 // volumes to the options file: what the options screen and the main menu's

@@ -20,6 +20,7 @@
 #include "shell/binding_queries.h"
 #include "shell/cursor.h"
 #include "shell/display_settings.h"
+#include "shell/launch_options.h"
 #include "shell/music_player.h"
 #include "ships/ship.h"
 #include "sim/control.h"
@@ -30,6 +31,7 @@
 namespace {
 
 constexpr int kDeadDelayMs = 750;
+constexpr int kFinishStageKey = 48;  // 0
 
 bool anyPlayerShipAlive(Level& stage) {
   bool alive = false;
@@ -109,6 +111,9 @@ BattleFrameResult hostBattleFrame(GameMode& session, Level& stage, BattleFrameSt
     namedTimerReset(stage.timerList, "deaddelay", kDeadDelayMs);
     namedTimerSetLoop(stage.timerList, "deaddelay", 0);
   }
+
+  // 4. The developer's 0 key finishes the stage at once.
+  if (launchOptions.developer && keyHit(kFinishStageKey) > 0) stage.finish();
 
   // 5. The pause menu: the escape action, or in single player a lost focus.
   SessionHooks& hooks = sessionHooks();

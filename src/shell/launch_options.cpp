@@ -79,7 +79,7 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
 
 std::string commandLineHelp() {
   return "usage: vantrel [--data DIR] [--headless] [--frames N] [--fast] [--input FILE] [--seed N] "
-         "[--script-api] [--check-content] [--developer] [--help]\n"
+         "[--script-api] [--empty-hooks] [--check-content] [--developer] [--help]\n"
          "               [--play MISSION/STAGE | --lan-host MISSION/STAGE | --join "
          "ADDRESS[:PORT]]\n"
          "               [--port N] [--lan-players N] [--pilot NAME] [--ship N] [--controls "
@@ -94,6 +94,7 @@ std::string commandLineHelp() {
          "               X Y, key CODE down|up, or type WORD; one per line)\n"
          "  --seed N     seed the random generator with N instead of the clock\n"
          "  --script-api print every script-visible class and function, then exit\n"
+         "  --empty-hooks  print the hooks start-up leaves empty, then exit\n"
          "  --check-content  load every content script and resolve every file it names;\n"
          "               print one line per problem, exit non-zero if there is any\n"
          "  --developer  the developer's keys and the editors' developer mode\n"
