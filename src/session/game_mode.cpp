@@ -129,6 +129,15 @@ void GameMode::addComponent(const std::string& componentName) {
   inventoryList.addLast(newComponent(componentName));
 }
 
+Ref<Object> GameMode::newStarnodeGenerator(const std::string& starmap, int wid, int het) {
+  if (!sessionHooks().newStarnodeGenerator) {
+    printLog("no starmap generator in this game for " + starmap);
+    return {};
+  }
+  generator = sessionHooks().newStarnodeGenerator(*this, starmap, wid, het);
+  return generator;
+}
+
 void GameMode::addUnlockedComponents() {
   if (!sessionHooks().pilotArsenal) return;
   for (const std::string& component : sessionHooks().pilotArsenal())
@@ -211,6 +220,7 @@ VANTREL_SCRIPT_CLASS(GameMode, Object) {
   script.field("restart", &GameMode::restart);
   script.field("abort", &GameMode::abort);
   script.readOnlyField("loaded", &GameMode::loaded);
+  script.readOnlyField("generator", &GameMode::generator);
   script.method("playSelected", &GameMode::playSelected);
   script.method("deploy", &GameMode::deploy);
   script.method("singleplayer_modify", &GameMode::singleplayer_modify);
@@ -226,6 +236,7 @@ VANTREL_SCRIPT_CLASS(GameMode, Object) {
   script.method("addUnlockedComponents", &GameMode::addUnlockedComponents);
   script.method("addPlayableComponents", &GameMode::addPlayableComponents);
   script.method("addComponent", &GameMode::addComponent);
+  script.method("newStarnodeGenerator", &GameMode::newStarnodeGenerator);
   script.method("setAllies", &GameMode::setAllies);
   script.method("setEnemies", &GameMode::setEnemies);
   script.method("setNeutral", &GameMode::setNeutral);
