@@ -31,12 +31,12 @@ class FixtureCampaign {
     root_ = fs::temp_directory_path() / ("vantrel_starmap_bench_" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_);
-    fs::copy(fs::path(VANTREL_DATA_DIR) / ".." / "tests" / "fixtures" / "starmap_generation" /
-                 "code",
-             root_ / "code", fs::copy_options::recursive);
+    fs::copy(
+        fs::path(VANTREL_DATA_DIR) / ".." / "tests" / "fixtures" / "starmap_generation" / "code",
+        root_ / "code", fs::copy_options::recursive);
     setDataDirectories(root_.string());
-    sessionHooks().newStarnodeGenerator = [](GameMode& session, const std::string& starmap,
-                                             int wid, int het) -> Ref<Object> {
+    sessionHooks().newStarnodeGenerator = [](GameMode& session, const std::string& starmap, int wid,
+                                             int het) -> Ref<Object> {
       return makeStarnodeGenerator(session.name, starmap, wid, het);
     };
     session = makeRef<GameMode>();

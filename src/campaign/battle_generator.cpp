@@ -165,7 +165,8 @@ void BattleGenerator::readEvents() {
       printLog("mult bonus " + std::to_string(multiplierBonus));
     } else if (parts.kind == "spawncountx") {
       double factor = parseFloatText(parts.value);
-      if (std::isfinite(factor)) spawnCountMod = std::max(spawnCountMod, static_cast<float>(factor));
+      if (std::isfinite(factor))
+        spawnCountMod = std::max(spawnCountMod, static_cast<float>(factor));
     } else if (parts.kind == "gatex") {
       gatex = parseIntText(parts.value);
     } else if (parts.kind == "gatey") {
@@ -268,8 +269,8 @@ bool BattleGenerator::writeSetup(int groups) {
   bool written = false;
   for (int attempt = 0; attempt < setupWriteAttempts && !written; ++attempt) {
     if (attempt > 0) {
-      printLog("attempting to write new battle script file (try " + std::to_string(attempt) +
-               ") " + setupFileName);
+      printLog("attempting to write new battle script file (try " + std::to_string(attempt) + ") " +
+               setupFileName);
       sleepMs(setupRetryMs);
     }
     written = writeTextLinesWhole(setupFileName, lines);

@@ -24,8 +24,7 @@ StarmapLegResult generateStarmapLeg(GameMode& session, const std::string& starma
   const std::string notCreated = "STARMAP '" + starmap + "' NOT CREATED";
   if (!isSafeFileName(mission) || !directoryExists(dataDirectories.missionSourceDir + mission))
     return failed(notCreated + ": no mission folder " + mission);
-  if (!isSafeFileName(starmap + ".lua"))
-    return failed(notCreated + ": not a plain starmap name");
+  if (!isSafeFileName(starmap + ".lua")) return failed(notCreated + ": not a plain starmap name");
   const std::string path = dataDirectories.missionSourceDir + mission + "/" + starmap + ".lua";
   if (!fileExists(path)) return failed(notCreated + ": no script " + path);
 

@@ -122,8 +122,7 @@ Ref<StarnodeGenerator>& lastStarnodeGenerator() {
 }
 
 Ref<StarnodeGenerator> makeStarnodeGenerator(const std::string& mission,
-                                             const std::string& starnode, int columns,
-                                             int layers) {
+                                             const std::string& starnode, int columns, int layers) {
   auto generator = makeRef<StarnodeGenerator>();
   generator->init(mission, starnode, columns, layers);
   lastStarnodeGenerator() = generator;

@@ -133,5 +133,4 @@ Ref<StarnodeGenerator>& lastStarnodeGenerator();
 // A new generator for the session's mission, init'ed and published to
 // scripts as "generator" (GameMode.newStarnodeGenerator).
 Ref<StarnodeGenerator> makeStarnodeGenerator(const std::string& mission,
-                                             const std::string& starnode, int columns,
-                                             int layers);
+                                             const std::string& starnode, int columns, int layers);

@@ -155,8 +155,8 @@ void StarnodeGenerator::addLayer(int layerIndex, std::vector<Ref<Node>>& frontie
         removeNode(*target, layerNodes);
         removed = true;
       }
-      if (removed && atRight && std::find(layerNodes.begin(), layerNodes.end(), atRight) !=
-                                    layerNodes.end())
+      if (removed && atRight &&
+          std::find(layerNodes.begin(), layerNodes.end(), atRight) != layerNodes.end())
         link(*e, *atRight);
     }
   }

@@ -3,8 +3,8 @@
 // messages that reach the stage exactly as written, and the files it
 // refuses to write.
 
-#include "base/files.h"
 #include "campaign/battle_generator.h"
+#include "base/files.h"
 #include "campaign/mob_wave.h"
 #include "stage/level.h"
 #include "stage/map_file.h"
@@ -87,7 +87,8 @@ TEST_F(BattleGeneratorTest, WavesFormGroupsByDelayAndTheScriptCountsThem) {
   // The node's own waves are copies: their groups stay as they were.
   EXPECT_EQ(waves_.first()->group, 0);
 
-  EXPECT_TRUE(hasLine(made->setupLines, "stage.vars.set('wavecount', 2)--total number of wave groups"));
+  EXPECT_TRUE(
+      hasLine(made->setupLines, "stage.vars.set('wavecount', 2)--total number of wave groups"));
   EXPECT_FALSE(hasLineStarting(made->setupLines, "stage.bossFriendly"));
   EXPECT_FALSE(hasLineStarting(made->setupLines, "stage.addBoss"));
   std::string log = takeLog();
@@ -123,13 +124,12 @@ TEST_F(BattleGeneratorTest, WavesFormGroupsByDelayAndTheScriptCountsThem) {
 }
 
 TEST_F(BattleGeneratorTest, EventsSetTheBattlesParameters) {
-  Ref<BattleGenerator> made =
-      battle({wave("raider", 1000)},
-             {parameter("boss_Tyrant"), parameter("BossFriendly_1"), parameter("music_Storm.ogg"),
-              parameter("multiplierbonus"), parameter("multiplierbonus"),
-              parameter("spawncountx_1.5"), parameter("spawncountx_0.5"), parameter("gatex_3"),
-              parameter("gatey_-20"), parameter("backdrop_nebula"), parameter("terrain_rock"),
-              parameter("terrain_missing")});
+  Ref<BattleGenerator> made = battle(
+      {wave("raider", 1000)},
+      {parameter("boss_Tyrant"), parameter("BossFriendly_1"), parameter("music_Storm.ogg"),
+       parameter("multiplierbonus"), parameter("multiplierbonus"), parameter("spawncountx_1.5"),
+       parameter("spawncountx_0.5"), parameter("gatex_3"), parameter("gatey_-20"),
+       parameter("backdrop_nebula"), parameter("terrain_rock"), parameter("terrain_missing")});
   auto fired = makeRef<Event>();
   fired->name = "boss_ignored";
   fired->selectable = 1;  // fires on arrival: not a battle parameter
@@ -197,8 +197,8 @@ TEST_F(BattleGeneratorTest, FilesGoOnlyIntoAnExistingMissionFolder) {
   for (const char* mission : {"nosuch", "../galaxy", "galaxy/../galaxy", ""}) {
     Ref<BattleGenerator> made = battle({wave("raider", 1000)}, {}, {}, mission);
     EXPECT_EQ(made->generate(), 0) << mission;
-    EXPECT_EQ(made->failure,
-              "refused battle files for mission " + std::string(mission) + ": no such mission folder");
+    EXPECT_EQ(made->failure, "refused battle files for mission " + std::string(mission) +
+                                 ": no such mission folder");
     EXPECT_TRUE(made->setupFileName.empty());
   }
   EXPECT_FALSE(fileExists(missionFile("galaxy_battle.map")));

@@ -29,24 +29,24 @@
 #include "session/session_hooks.h"
 #include "shell/data_directories.h"
 
-// Banter's script registration lives in banter.cpp, which nothing else here
-// calls into: this reference links it into the test program.
-[[maybe_unused]] inline auto* const banterRegistrationLinked = &Banter::addLine;
-
 class StarmapGenerationTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Banter's script registration lives in banter.cpp, which nothing else
+    // here calls into: this reference links it into the test program.
+    volatile auto banterRegistrationLinked = &Banter::addLine;
+    (void)banterRegistrationLinked;
     namespace fs = std::filesystem;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / ("vantrel_starmapgen_" + std::string(info->name()) + "_" +
-                                         std::to_string(::getpid()));
+    root_ = fs::temp_directory_path() /
+            ("vantrel_starmapgen_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_);
     fs::copy(fs::path(VANTREL_FIXTURES_DIR) / "starmap_generation" / "code", root_ / "code",
              fs::copy_options::recursive);
     setDataDirectories(root_.string());
-    sessionHooks().newStarnodeGenerator = [](GameMode& session, const std::string& starmap,
-                                             int wid, int het) -> Ref<Object> {
+    sessionHooks().newStarnodeGenerator = [](GameMode& session, const std::string& starmap, int wid,
+                                             int het) -> Ref<Object> {
       return makeStarnodeGenerator(session.name, starmap, wid, het);
     };
     session_ = makeRef<GameMode>();

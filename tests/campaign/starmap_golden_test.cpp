@@ -3,7 +3,8 @@
 // raider fleet gives exactly the committed battle map and setup script.
 //
 // When the generator's rules change on purpose, regenerate the files with
-//   VANTREL_UPDATE_GOLDEN=1 build/test/tests_campaign --gtest_filter='StarmapGenerationTest.Golden*'
+//   VANTREL_UPDATE_GOLDEN=1 build/test/tests_campaign
+//   --gtest_filter='StarmapGenerationTest.Golden*'
 // and review the difference before committing it.
 
 #include <cstdlib>

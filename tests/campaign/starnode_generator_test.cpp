@@ -35,9 +35,9 @@ TEST_F(StarmapGenerationTest, SmallAndEmptyMapsAreTheStartNodeAlone) {
     int wid, het;
     float density;
   } cases[] = {
-      {3, 0, 1.0f},                                      // no layers
-      {3, 5, 0.0f},                                      // no density
-      {0, 5, 1.0f},                                      // no columns
+      {3, 0, 1.0f},                                     // no layers
+      {3, 5, 0.0f},                                     // no density
+      {0, 5, 1.0f},                                     // no columns
       {3, 5, std::numeric_limits<float>::quiet_NaN()},  // nonsense density
   };
   for (const Case& c : cases) {
