@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/log.h"
+#include "campaign/campaign_save.h"
 #include "campaign/starnode_generator.h"
 #include "net/tg_net_object.h"
 #include "pilot/pilot_roster.h"
@@ -25,6 +26,7 @@
 #include "ships/chassis.h"
 #include "ships/ship.h"
 #include "sim/sprite.h"
+#include "ui/dialogs.h"
 
 namespace {
 
@@ -147,6 +149,11 @@ void installSessionWiring() {
   };
   hooks.pauseMenu = [](int x, int y, int suspendable, int warnOnEnd) {
     return pauseMenu(x, y, suspendable, warnOnEnd);
+  };
+  hooks.loadCampaign = [](GameMode& session) {
+    if (loadCampaignIntoSession(session)) return true;
+    if (!campaignLoadRefusal().empty()) showMessageBox(campaignLoadRefusal());
+    return false;
   };
   hooks.startFrame = [] { updateFrameTiming(); };
   hooks.endFrame = [] { presentFrame(nullptr); };
