@@ -35,9 +35,9 @@ class FixtureCampaign {
         fs::path(VANTREL_DATA_DIR) / ".." / "tests" / "fixtures" / "starmap_generation" / "code",
         root_ / "code", fs::copy_options::recursive);
     setDataDirectories(root_.string());
-    sessionHooks().newStarnodeGenerator = [](GameMode& session, const std::string& starmap, int wid,
+    sessionHooks().newStarnodeGenerator = [](GameMode& owner, const std::string& starmap, int wid,
                                              int het) -> Ref<Object> {
-      return makeStarnodeGenerator(session.name, starmap, wid, het);
+      return makeStarnodeGenerator(owner.name, starmap, wid, het);
     };
     session = makeRef<GameMode>();
     session->name = "galaxy";
