@@ -308,10 +308,10 @@ inline const std::vector<EnemyHull>& enemyHulls() {
   return table;
 }
 
-// Writes every enemy hull's mask and picture under the data directory; false
-// (said on standard error) when a file cannot be written.
-inline bool writeEnemyArt(const std::string& data) {
-  for (const EnemyHull& enemy : enemyHulls()) {
+// Writes each hull's mask and picture under the data directory; false (said
+// on standard error) when a file cannot be written.
+inline bool writeHulls(const std::vector<EnemyHull>& hulls, const std::string& data) {
+  for (const EnemyHull& enemy : hulls) {
     std::vector<std::uint8_t> mask;
     for (const char* row : enemy.hull.rows) {
       if (std::string_view(row).size() != 11) {
@@ -334,6 +334,11 @@ inline bool writeEnemyArt(const std::string& data) {
     }
   }
   return true;
+}
+
+// Every enemy hull's mask and picture.
+inline bool writeEnemyArt(const std::string& data) {
+  return writeHulls(enemyHulls(), data);
 }
 
 }  // namespace enemy_art

@@ -828,6 +828,8 @@ const std::vector<HullEntry>& hullTable() {
 }
 
 #include "enemy_art.h"
+#include "boss_art.h"
+#include "roster_art.h"
 
 }  // namespace
 
@@ -878,6 +880,8 @@ int main(int argc, char** argv) {
     }
   }
   if (!enemy_art::writeEnemyArt(data)) return 1;
+  if (!boss_art::writeBossArt(data)) return 1;
+  if (!roster_art::writeRosterArt(data)) return 1;
   if (!hangar_art::paintHangarArt(data)) return 1;
   return 0;
 }

@@ -195,6 +195,7 @@ const std::vector<Effect>& effectTable() {
 }
 
 #include "enemy_sounds.h"
+#include "boss_sounds.h"
 
 std::vector<std::int16_t> renderEffect(const Effect& effect) {
   std::size_t frames = static_cast<std::size_t>(effect.seconds * effectRate);
@@ -381,6 +382,8 @@ int main(int argc, char** argv) {
   std::vector<Effect> effects = effectTable();
   effects.insert(effects.end(), enemy_sounds::enemyEffects().begin(),
                  enemy_sounds::enemyEffects().end());
+  effects.insert(effects.end(), boss_sounds::bossEffects().begin(),
+                 boss_sounds::bossEffects().end());
   for (const Effect& effect : effects) {
     if (!writeBytes(sfx + effect.file, wavBytes(renderEffect(effect), 1, effectRate))) {
       std::fprintf(stderr, "make_sounds: could not write %s%s\n", sfx.c_str(), effect.file);

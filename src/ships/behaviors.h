@@ -38,6 +38,8 @@ void addFighterBehaviors(BehaviorTable& table);
 void addTurretBehaviors(BehaviorTable& table);
 void addDroneBehaviors(BehaviorTable& table);
 void addAllyBehaviors(BehaviorTable& table);
+void addBossBehaviors(BehaviorTable& table);
+void addCreatureBehaviors(BehaviorTable& table);
 
 // The table of every built-in behaviour (filled on first use).
 const BehaviorTable& builtInBehaviors();

@@ -68,6 +68,8 @@ const BehaviorTable& builtInBehaviors() {
     addTurretBehaviors(filled);
     addDroneBehaviors(filled);
     addAllyBehaviors(filled);
+    addBossBehaviors(filled);
+    addCreatureBehaviors(filled);
     return filled;
   }();
   return table;

@@ -34,7 +34,8 @@ void stepShips(int frames) {
 
 TEST_F(AiCatalogue, EveryBuiltInBehaviourFliesASkirmish) {
   for (const char* effect :
-       {"missiletrail", "emp_burst", "shipexplode", "shipexplode_slow", "shipexplode_smoke"})
+       {"missiletrail", "emp_burst", "shipexplode", "shipexplode_slow", "shipexplode_smoke", "gib",
+        "gib_slow", "blink", "warp_sparklies", "blackhole_under"})
     write(std::string("code/effectSource/") + effect + ".lua", "function init() end\n");
   openHost();
   Ref<TGNetObject> input = netSessionState().netHost->CreateObject();
