@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "campaign/campaign_save.h"
+#include "campaign/starnode_generator.h"
 #include "net/tg_net_object.h"
 #include "pilot/arcade_score.h"
 #include "pilot/pilot_roster.h"
@@ -17,6 +18,7 @@
 #include "screens/pause_menu.h"
 #include "script/named_timers.h"
 #include "session/battle_frame.h"
+#include "session/game_mode.h"
 #include "session/player_slots.h"
 #include "session/session_hooks.h"
 #include "session/session_lifecycle.h"
@@ -92,6 +94,10 @@ Ref<Profile> pilot() {
 
 void installSessionWiring() {
   SessionHooks& hooks = sessionHooks();
+  hooks.newStarnodeGenerator = [](GameMode& session, const std::string& starmap, int wid,
+                                  int het) -> Ref<Object> {
+    return makeStarnodeGenerator(session.name, starmap, wid, het);
+  };
   hooks.currentPilotName = [] { return pilot() ? pilot()->name : std::string(); };
   hooks.pilotPoints = [] { return pilot() ? pilot()->points : 0; };
   hooks.setPilotPoints = [](int points) {

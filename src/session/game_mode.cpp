@@ -141,6 +141,15 @@ void GameMode::addComponent(const std::string& componentName) {
   inventoryList.addLast(newComponent(componentName));
 }
 
+Ref<Object> GameMode::newStarnodeGenerator(const std::string& starmap, int wid, int het) {
+  if (!sessionHooks().newStarnodeGenerator) {
+    printLog("no starmap generator in this game for " + starmap);
+    return {};
+  }
+  generator = sessionHooks().newStarnodeGenerator(*this, starmap, wid, het);
+  return generator;
+}
+
 void GameMode::addUnlockedComponents() {
   if (!sessionHooks().pilotArsenal) return;
   for (const std::string& component : sessionHooks().pilotArsenal())
@@ -223,6 +232,7 @@ VANTREL_SCRIPT_CLASS(GameMode, Object) {
   script.field("restart", &GameMode::restart);
   script.field("abort", &GameMode::abort);
   script.readOnlyField("loaded", &GameMode::loaded);
+  script.readOnlyField("generator", &GameMode::generator);
   script.method("playSelected", &GameMode::playSelected);
   script.method("deploy", &GameMode::deploy);
   script.method("singleplayer_modify", &GameMode::singleplayer_modify);
@@ -238,6 +248,7 @@ VANTREL_SCRIPT_CLASS(GameMode, Object) {
   script.method("addUnlockedComponents", &GameMode::addUnlockedComponents);
   script.method("addPlayableComponents", &GameMode::addPlayableComponents);
   script.method("addComponent", &GameMode::addComponent);
+  script.method("newStarnodeGenerator", &GameMode::newStarnodeGenerator);
   script.method("setAllies", &GameMode::setAllies);
   script.method("setEnemies", &GameMode::setEnemies);
   script.method("setNeutral", &GameMode::setNeutral);

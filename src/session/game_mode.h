@@ -61,6 +61,8 @@ class GameMode : public Object {
   void addUnlockedComponents();
   void addPlayableComponents();
   void addComponent(const std::string& componentName);
+  // generator = a new starmap generator for this mission (see session_hooks.h).
+  Ref<Object> newStarnodeGenerator(const std::string& starmap, int wid, int het);
   void setAllies(int a, int b, int oneWay);
   void setEnemies(int a, int b, int oneWay);
   void setNeutral(int a, int b, int oneWay);
@@ -108,6 +110,7 @@ class GameMode : public Object {
   // The stage's outcome as the host saw it at its end ("" before), and on
   // a client as the host reported it.
   std::string lastStageResult;
+  Ref<Object> generator;  // the StarnodeGenerator of the running campaign leg
 
  private:
   void playStage(const std::string& stage);

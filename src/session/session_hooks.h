@@ -122,6 +122,10 @@ struct SessionHooks {
   // into a new starmap (false when it cannot be). Empty: no campaign here.
   std::function<void(GameMode& session, const std::string& starmap)> starmapLeg;
   std::function<bool(GameMode& session)> loadCampaign;
+  // A new starmap generator for the session's mission (newStarnodeGenerator):
+  // made, init'ed and published to scripts as "generator". Empty: none.
+  std::function<Ref<Object>(GameMode& session, const std::string& starmap, int wid, int het)>
+      newStarnodeGenerator;
 
   // ---- The client frame ----
   // Draws the nine layers of sprites and particles, calling beforeLayer3
