@@ -7,8 +7,6 @@
 // Waiting for parts of the game still being built.
 inline constexpr const char* hooksAwaitingLaterWork[] = {
     "SessionHooks.starmapLeg",    // the campaign: a leg on the starmap
-    "SessionHooks.loadCampaign",  // the campaign: a saved campaign loaded
-    "MenuActions.openEditors",    // the content editors' menu
 };
 
 // Empty on purpose: the empty entry is the game's own behaviour, and tests
