@@ -21,6 +21,7 @@
 #include "ships/ship.h"
 #include "sim/control.h"
 #include "sim/world_lists.h"
+#include "stage/boss_names.h"
 #include "stage/level.h"
 #include "ui/messages.h"
 
@@ -220,3 +221,22 @@ TEST_F(BossFights, EveryBossFightsTheAutopilotToAResult) {
 }
 
 }  // namespace
+
+// The boss bar names the boss that is fighting: the Warden first, then the
+// Bulwark that warps in after it falls.
+TEST_F(BossFights, TheRedlineBarNamesTheBulwarkOnceTheWardenFalls) {
+  TearDown();
+  SetUp();
+  Level& stage = startStage("redline", "warden");
+  hold(false, false, 0, 0);
+  run(5);
+  EXPECT_EQ(fightingBossName(stage), "warden");
+  ASSERT_GT(stage.bossList.size(), 0u);
+  stage.bossList.forEach([](Entity& warden) {
+    if (Ship* ship = asShip(warden)) ship->armour = 0;
+  });
+  for (int i = 0; i < 200 && shipsNamed("Bulwark").empty(); ++i) step();
+  ASSERT_FALSE(shipsNamed("Bulwark").empty());
+  run(3);
+  EXPECT_EQ(fightingBossName(stage), "bulwark");
+}
