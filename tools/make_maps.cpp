@@ -156,6 +156,8 @@ SpawnerPlan fromStart(int mode, int delay) {
   return {mode, delay, 0, 0, 1};
 }
 
+#include "deepfield_maps.h"
+
 // ---------------------------------------------------------------- first flight
 
 std::vector<MapPlan> firstFlight() {
@@ -291,7 +293,8 @@ std::vector<MapPlan> redline() {
                      .ships(raider(3), 6, -4)
                      .ships(raider(3), 6, 4)
                      .ships(sentry(), 9, -2)
-                     .ships(sentry(), 9, 2));
+                     .ships(sentry(), 9, 2)
+                     .ships(carapace(), 8, 0));
 
   // 2. A ring of sentries with raiders pouring through the gaps.
   {
@@ -301,6 +304,7 @@ std::vector<MapPlan> redline() {
       static const int spots[6][2] = {{-5, -3}, {0, -6}, {5, -3}, {5, 3}, {-5, 3}, {0, 0}};
       ring.ships(sentry(), spots[i][0], spots[i][1]);
     }
+    ring.ships(hover(1, "strafeturret2"), -8, 0).ships(hover(1, "strafeturret2"), 8, 0);
     ring.spawner(raider(4), -9, -9, fromStart(0, 2500))
         .spawner(raider(4), 9, -9, fromStart(0, 2500));
     maps.push_back(ring);
@@ -315,7 +319,8 @@ std::vector<MapPlan> redline() {
                      .spawner(skimmer(5), 9, -7, byScript(2, 0, 600))
                      .spawner(skimmer(5), -9, 7, byScript(2, 0, 600))
                      .spawner(skimmer(6), 0, -7, byScript(3, 0, 500))
-                     .spawner(raider(4), 0, 7, byScript(3, 0, 900)));
+                     .spawner(raider(4), 0, 7, byScript(3, 0, 900))
+                     .spawner(harrier(2), 9, 0, byScript(3, 0, 1200)));
 
   // 4. A beacon run through a rock maze, ambushes waking as you pass.
   {
@@ -329,6 +334,7 @@ std::vector<MapPlan> redline() {
     run.tileLine("rock", 4, -5, 4, 2).tileLine("rock", 12, -2, 12, 5);
     run.spawner(raider(3), -6, 3, whenNear()).spawner(skimmer(3), 2, -3, whenNear());
     run.spawner(raider(3), 10, 3, whenNear()).ships(sentry(), 14, -3).ships(sentry(), 14, 3);
+    run.ships(urchin(1, "barnacle"), -11, 0).ships(urchin(1, "barnacle"), 5, 0);
     maps.push_back(run);
   }
 
@@ -340,7 +346,8 @@ std::vector<MapPlan> redline() {
                      .tile("well", 4, 3)
                      .ships(raider(3), 8, -5)
                      .ships(skimmer(3), 8, 5)
-                     .spawner(raider(4), 10, 0, byScript(1, 0, 1000)));
+                     .spawner(raider(4), 10, 0, byScript(1, 0, 1000))
+                     .spawner(saucer(2), 10, -6, byScript(1, 0, 1200)));
 
   // 6. Escort: hold the line beside the convoy's guns.
   maps.push_back(MapPlan(m, "convoy", 12, 8)
@@ -349,11 +356,13 @@ std::vector<MapPlan> redline() {
                      .ships(wingman(2), -8, -3)
                      .ships(wingman(2), -8, 3)
                      .ships({"Sentry", 2, "turret", 1, ""}, -6, 0)
+                     .ships(bubble(1, 2), -7, 0)
                      .tile("repair", -9, 0)
                      .spawner(raider(4), 10, -6, byScript(1, 0, 900))
                      .spawner(skimmer(4), 10, 6, byScript(1, 0, 900))
                      .spawner(raider(5), 10, 0, byScript(2, 0, 800))
-                     .spawner(sentry(2), 8, 0, byScript(2, 1, 800)));
+                     .spawner(sentry(2), 8, 0, byScript(2, 1, 800))
+                     .spawner(bomber(1), 10, 3, byScript(2, 0, 800)));
 
   // 7. Fog bank: a sea of dust hiding skimmer nests.
   {
@@ -363,6 +372,7 @@ std::vector<MapPlan> redline() {
       for (int dy = -7; dy <= 7; dy += 2) fog.tile("nebula", dx, dy);
     fog.spawner(skimmer(3), -2, -5, whenNear()).spawner(skimmer(3), -2, 5, whenNear());
     fog.spawner(skimmer(4), 5, 0, whenNear()).ships(raider(3), 9, -4).ships(raider(3), 9, 4);
+    fog.spawner(shade(2), 2, 0, whenNear());
     maps.push_back(fog);
   }
 
@@ -372,8 +382,8 @@ std::vector<MapPlan> redline() {
     fort.backdrop("deep").waypoint(0, -10, 0);
     fort.tileLine("rock", 3, -5, 9, -5).tileLine("rock", 3, 5, 9, 5).tileLine("rock", 9, -4, 9, 4);
     fort.tileLine("rock", 3, -4, 3, -2).tileLine("rock", 3, 2, 3, 4);
-    fort.ships(sentry(), 5, -3).ships(sentry(), 7, 0).ships(sentry(), 5, 3).ships(sentry(), 7, -3);
-    fort.ships(sentry(), 7, 3).ships(raider(4), 0, 0);
+    fort.ships(aegis(), 5, -3).ships(sentry(), 7, 0).ships(aegis(), 5, 3).ships(sentry(), 7, -3);
+    fort.ships(sentry(), 7, 3).ships(flicker(), 6, 0).ships(raider(4), 0, 0);
     fort.spawner(raider(3), 6, 0, byScript(1, 0, 1200))
         .spawner(skimmer(3), 0, -8, byScript(1, 0, 1200));
     maps.push_back(fort);
@@ -389,7 +399,9 @@ std::vector<MapPlan> redline() {
                      .spawner(raider(3), 10, 8, fromStart(3, 3000))
                      .spawner(skimmer(3), 10, -8, fromStart(3, 3500))
                      .spawner(skimmer(3), -10, 8, fromStart(3, 3500))
-                     .spawner(sentry(1), 8, 0, fromStart(3, 9000)));
+                     .spawner(sentry(1), 8, 0, fromStart(3, 9000))
+                     .spawner(mauler(1), 0, -8, fromStart(3, 7000))
+                     .spawner(layer(1), 0, 8, fromStart(3, 12000)));
 
   // 10. The Warden: the pirates' fortress gun and all its escorts.
   {
@@ -445,7 +457,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string data = argv[1];
-  for (auto* missionMaps : {&firstFlight, &redline, &arcade, &wingfight, &boss_maps::bossrush})
+  for (auto* missionMaps :
+       {&firstFlight, &redline, &deepfield, &arcade, &wingfight, &boss_maps::bossrush})
     for (MapPlan& plan : (*missionMaps)())
       if (!plan.save(data)) {
         std::fprintf(stderr, "make_maps: could not write a map under %s\n", data.c_str());

@@ -9,6 +9,7 @@
 #include "ships/content_check_ai.h"
 #include "ships/content_check_ships.h"
 #include "ships/content_check_weapons.h"
+#include "stage/content_check_coverage.h"
 #include "stage/content_check_missions.h"
 
 void addAllContentChecks() {
@@ -19,6 +20,7 @@ void addAllContentChecks() {
   addContentCheck({"AI behaviours", [] { checkAiContent(); }});
   addShipConfigurationChecks();
   addMissionContentChecks();
+  addBehaviorCoverageCheck();
 }
 
 int runContentCheckMode() {

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "net/tg_net_object.h"
+#include "pilot/arcade_score.h"
 #include "pilot/pilot_roster.h"
 #include "pilot/profile.h"
 #include "pilot/ship_config.h"
@@ -92,6 +93,9 @@ void installSessionWiring() {
   hooks.pilotPoints = [] { return pilot() ? pilot()->points : 0; };
   hooks.setPilotPoints = [](int points) {
     if (pilot()) pilot()->points = points;
+  };
+  hooks.stageLostWithScore = [](const std::string& mission, int score, int wave) {
+    if (mission == "arcade" && pilot()) recordArcadeRun(pilot()->name, score, wave);
   };
   hooks.savePilot = [] {
     if (pilot()) pilot()->save();

@@ -55,6 +55,9 @@ void prepareGameOver(GameMode& session, Level& stage, BattleFrameState& state) {
   setup.profilePoints = hooks.pilotPoints ? hooks.pilotPoints() : 0;
   setup.shipPoints = ship ? static_cast<int>(ship->points) : 0;
   state.awardedPoints = setup.shipPoints;
+  if (hooks.stageLostWithScore)
+    hooks.stageLostWithScore(stage.missionName, setup.shipPoints,
+                             static_cast<int>(stage.vars->get("wave")));
   if (state.gameOver) {
     state.gameOver->prepare(setup);
     state.awardedPoints = state.gameOver->awardedPoints();

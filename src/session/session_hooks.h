@@ -70,6 +70,9 @@ struct SessionHooks {
   std::function<std::string()> currentPilotName;
   std::function<int()> pilotPoints;
   std::function<void(int points)> setPilotPoints;
+  // A stage of `mission` was lost with the ship's score and the stage's
+  // "wave" (the arcade keeps the pilot's best run). Empty: nothing kept.
+  std::function<void(const std::string& mission, int score, int wave)> stageLostWithScore;
   // Saves the current pilot (the window is closing). Empty: nothing saved.
   std::function<void()> savePilot;
   // Whether the current pilot has unlocked a chassis for deploying, and

@@ -9,6 +9,10 @@ std::vector<std::string>& problemList() {
   static std::vector<std::string> problems;
   return problems;
 }
+std::vector<std::string>& warningList() {
+  static std::vector<std::string> warnings;
+  return warnings;
+}
 std::vector<ContentCheck>& checkList() {
   static std::vector<ContentCheck> checks;
   return checks;
@@ -29,6 +33,16 @@ const std::vector<std::string>& contentProblems() {
 
 void clearContentProblems() {
   problemList().clear();
+  warningList().clear();
+}
+
+void noteContentWarning(const std::string& line) {
+  printLog(line);
+  warningList().push_back(line);
+}
+
+const std::vector<std::string>& contentWarnings() {
+  return warningList();
 }
 
 void addContentCheck(ContentCheck check) {
@@ -55,6 +69,7 @@ int runContentChecks(std::ostream& out) {
     if (check.run) check.run();
     names += (names.empty() ? "" : ", ") + check.name;
   }
+  for (const std::string& line : warningList()) out << "content warning: " << line << '\n';
   const std::vector<std::string>& problems = problemList();
   for (const std::string& line : problems) out << "content problem: " << line << '\n';
   if (problems.empty())

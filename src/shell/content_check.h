@@ -15,6 +15,10 @@ void noteContentProblem(const std::string& line);
 // The problems noted since the last clear, in order.
 const std::vector<std::string>& contentProblems();
 void clearContentProblems();
+// Logs one warning line (something worth a modder's look that breaks nothing)
+// and keeps it for the running check; warnings do not fail the check.
+void noteContentWarning(const std::string& line);
+const std::vector<std::string>& contentWarnings();
 
 struct ContentCheck {
   std::string name;           // what it checks, for the summary ("components")
@@ -28,7 +32,7 @@ const std::vector<ContentCheck>& contentChecks();
 // Forgets every check (tests).
 void clearContentChecks();
 
-// Runs every check in order, then writes "content problem: " + line for each
-// problem and a last line "content check passed (" + names + ")" or
-// "content check failed: " + count + " problem(s)". Returns the count.
+// Runs every check in order, then writes "content warning: " + line for each
+// warning, "content problem: " + line for each problem and a last line "content check passed (" +
+// names + ")" or "content check failed: " + count + " problem(s)". Returns the count.
 int runContentChecks(std::ostream& out);

@@ -231,6 +231,18 @@ int AIfunctions::fireAIWeapons(Ship* ship, int group, int x, int y) {
   for (auto* node = ship->gunGroup[static_cast<std::size_t>(group)].firstLink(); node;
        node = node->next)
     if (node->value->skipAIFire) return 0;
+  // No shooting through rock: a ship's guns hold while a solid tile stands
+  // between it and what it aims at. Ordnance bursts where it is regardless.
+  const AiHooks& hooks = aiHooks();
+  if (hooks.wallBetween && !(ship->base && ship->base->ord) && ship->controller) {
+    const Gertrude* target = ship->controller->target.get();
+    double aimX = x, aimY = y;
+    if (x == 0 && y == 0 && target) {
+      aimX = target->x;
+      aimY = target->y;
+    }
+    if ((x != 0 || y != 0 || target) && hooks.wallBetween(ship->x, ship->y, aimX, aimY)) return 0;
+  }
   return fireWeapons(ship, group, x, y);
 }
 

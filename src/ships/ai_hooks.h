@@ -21,6 +21,9 @@ struct AiHooks {
   std::function<void(Ship& ship, std::vector<Ship*>& out)> nearShips;
   // A floating text (text, x, y, milliseconds) on the stage. Empty: nothing.
   std::function<void(const std::string& text, int x, int y, int time)> createText;
+  // Whether a solid terrain tile (rock) lies on the line between two points.
+  // Empty: never (no terrain without a stage).
+  std::function<bool(double x0, double y0, double x1, double y1)> wallBetween;
 };
 
 AiHooks& aiHooks();

@@ -1,5 +1,9 @@
 #include "stage/ai_stage_hooks.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "base/numbers.h"
 #include "script/lua_bridge.h"
 #include "ships/ai_hooks.h"
 #include "ships/chassis.h"
@@ -13,6 +17,7 @@
 #include "stage/map_ship_maker.h"
 #include "stage/ship_factory.h"
 #include "stage/stage_hooks.h"
+#include "stage/terrain.h"
 
 namespace {
 
@@ -75,6 +80,25 @@ void installAiStageHooks() {
         if (!grid.cellExists(c, r)) continue;
         for (Entity* entity : grid.shipsIn(c, r)) take(*entity);
       }
+  };
+  ai.wallBetween = [](double x0, double y0, double x1, double y1) {
+    const Ref<Level>& stage = currentStage();
+    if (!stage) return false;
+    // Samples every 64 px along the line (at most 256 of them), the ends left
+    // out: a ship scraping a rock may still shoot its way off it.
+    const double length = std::hypot(x1 - x0, y1 - y0);
+    if (!std::isfinite(length)) return false;
+    const int steps = std::clamp(static_cast<int>(length / 64), 1, 256);
+    for (int i = 1; i < steps; ++i) {
+      const double t = static_cast<double>(i) / steps;
+      auto tile = [](double v) {
+        return toIntSaturating(std::floor(v / terrainTileSize)) + terrainCentreCell;
+      };
+      Ref<Terrain> cell =
+          stage->terrain_at(nullptr, tile(x0 + (x1 - x0) * t), tile(y0 + (y1 - y0) * t), 0);
+      if (cell && cell->solid) return true;
+    }
+    return false;
   };
   ai.createText = [](const std::string& text, int x, int y, int time) {
     if (const Ref<Level>& stage = currentStage()) stage->createText(text, x, y, time);

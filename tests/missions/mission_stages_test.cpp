@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "base/files.h"
@@ -19,6 +20,7 @@
 #include "session/autopilot.h"
 #include "ships/ship.h"
 #include "sim/world_lists.h"
+#include "stage/content_check_coverage.h"
 #include "stage/level.h"
 
 namespace {
@@ -50,6 +52,10 @@ TEST_F(MissionStages, EveryStageLoadsAndRunsWithoutAScriptError) {
       {"redline", "undertow"},      {"redline", "convoy"},        {"redline", "fogbank"},
       {"redline", "siege"},         {"redline", "longnight"},     {"redline", "warden"},
       {"arcade", "endless"},        {"wingfight", "waves"},       {"wingfight", "holdout"},
+      {"deepfield", "driftline"},   {"deepfield", "relay"},       {"deepfield", "reef"},
+      {"deepfield", "minefield"},   {"deepfield", "hive"},        {"deepfield", "rescue"},
+      {"deepfield", "escort"},      {"deepfield", "ambush"},      {"deepfield", "station"},
+      {"deepfield", "flagship"},
   };
   for (const StageCase& c : stages) {
     TearDown();
@@ -121,6 +127,67 @@ TEST_F(MissionStages, AScriptedPilotWinsTheFirstStages) {
   }
 }
 
+// The Deepfield and the arcade flown by the autopilot until each ends: won,
+// or the pilot's ship lost (the arcade ends no other way). Every stage must
+// come to a result in five minutes of game time without a script error.
+TEST_F(MissionStages, TheAutopilotFliesEachNewStageToAResult) {
+  const StageCase stages[] = {
+      {"deepfield", "driftline"}, {"deepfield", "relay"},  {"deepfield", "reef"},
+      {"deepfield", "minefield"}, {"deepfield", "hive"},   {"deepfield", "rescue"},
+      {"deepfield", "escort"},    {"deepfield", "ambush"}, {"deepfield", "station"},
+      {"deepfield", "flagship"},  {"arcade", "endless"},
+  };
+  for (const StageCase& c : stages) {
+    TearDown();
+    SetUp();
+    testing::internal::CaptureStderr();
+    startLogCapture();
+    Level& stage = startStage(c.mission, c.stage);
+    int frames = 0;
+    const int limit = 45 * 300;
+    for (; frames < limit && stage.finished == 0 && !player->dead; ++frames) {
+      Steering steer = autopilotSteering(stage, *player);
+      hold(steer.thrust, steer.fire, static_cast<float>(steer.aimX),
+           static_cast<float>(steer.aimY));
+      step();
+    }
+    std::string log = stopLogCapture();
+    std::string errors = testing::internal::GetCapturedStderr();
+    expectCleanRun(errors, log, c);
+    EXPECT_EQ(log.find("COULD NOT FIND BEHAVIOR"), std::string::npos) << c.stage;
+    EXPECT_TRUE(stage.finished == 1 || player->dead)
+        << c.stage << ": no result in " << frames << " frames, " << stage.countTrackedShips()
+        << " tracked ships left, the pilot at " << player->x << ", " << player->y;
+    std::cout << c.mission << "/" << c.stage << ": " << (stage.finished == 1 ? "won" : "lost")
+              << " after " << frames << " frames, wave " << stage.vars->get("wave") << "\n";
+  }
+}
+
+// Every behaviour of the catalogue can be met in a shipped stage, but for
+// the bosses (theirs come with the boss fights).
+TEST_F(MissionStages, EveryBehaviourButTheBossesIsInAShippedStage) {
+  const std::set<std::string> bosses = {
+      "mob_bulwark",
+      "boss_bulwark",
+      "boss_wraith",
+      "boss_reef",
+      "boss_reef_oyster",
+      "boss_dodongo",
+      "boss_dodongo_bubblenode",
+      "boss_axel",
+      "boss_aspoke",
+      "boss_archangel",
+      "boss_angelspoke",
+      "boss_angelturret",
+      "boss_angelshield",
+      "boss_angelpod",
+      "cuttlefish",
+      "cuttlefish_small",
+  };
+  for (const std::string& name : behaviorsNoStageReaches())
+    EXPECT_TRUE(bosses.count(name)) << "behaviour \"" << name << "\" is in no shipped stage";
+}
+
 }  // namespace
 
 namespace {
@@ -142,7 +209,7 @@ TEST(MissionMaps, TheMapGeneratorRebuildsTheCommittedMapsByteForByte) {
     EXPECT_TRUE(fresh == committed) << relative << " differs from what make_maps writes now";
     ++maps;
   }
-  EXPECT_GE(maps, 22);
+  EXPECT_GE(maps, 32);
   fs::remove_all(out);
 }
 

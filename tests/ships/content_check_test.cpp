@@ -34,9 +34,10 @@ CheckRun runCheck(const std::string& directory) {
 TEST(ContentCheck, TheShippedContentPasses) {
   CheckRun run = runCheck(VANTREL_DATA_DIR);
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("content check passed (components and chassis, guns and items, AI "
-                            "behaviours, ship configurations, missions and maps)"),
-            std::string::npos)
+  EXPECT_NE(
+      run.output.find("content check passed (components and chassis, guns and items, AI "
+                      "behaviours, ship configurations, missions and maps, behaviour coverage)"),
+      std::string::npos)
       << run.output;
   EXPECT_EQ(run.output.find("content problem:"), std::string::npos) << run.output;
 }
