@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/content_check_mode.h"
+#include "app/hook_audit.h"
 #include "app/startup.h"
 #include "base/fatal_error.h"
 #include "base/files.h"
@@ -29,11 +30,17 @@ int reportFatal(const std::string& message) {
 
 int main(int argc, char** argv) {
   // --script-api: print every script-visible class and function, then exit.
-  for (int i = 1; i < argc; ++i)
+  // --empty-hooks: print the hooks the game's wiring leaves empty, then exit.
+  for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--script-api") == 0) {
       printScriptApi(std::cout);
       return 0;
     }
+    if (std::strcmp(argv[i], "--empty-hooks") == 0) {
+      printEmptyHooks(std::cout);
+      return 0;
+    }
+  }
   std::vector<std::string> arguments(argv + 1, argv + argc);
   std::string error;
   std::optional<LaunchOptions> options = parseCommandLine(arguments, &error);

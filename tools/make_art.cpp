@@ -22,6 +22,7 @@
 #include "menu_art.h"
 #include "mission_art.h"
 #include "pixel_font.h"
+#include "starmap_art.h"
 
 namespace {
 
@@ -750,6 +751,15 @@ const std::vector<ArtEntry>& artTable() {
       {"hudGraphics", "HUD_abilitypoint.png", 12, 12, 1, statBlip(palette::cyan)},
       {"hudGraphics", "char_oskel.png", 64, 64, 1, icon(starMark())},
       {"hudGraphics", "mission_default.png", 40, 40, 1, menu_art::stageChart()},
+      // The starmap's node effects.
+      {"effectGraphics", "iconblip.png", 8, 8, 2, starmap_art::blip(palette::cyan)},
+      {"effectGraphics", "iconblip2.png", 32, 32, 2, starmap_art::flash(palette::white)},
+      {"effectGraphics", "iconblip3.png", 32, 32, 2, starmap_art::flash(palette::red)},
+      {"effectGraphics", "trail.png", 6, 24, 2, starmap_art::streak(palette::cyan)},
+      {"effectGraphics", "trailcomet.png", 12, 12, 2, starmap_art::puff(rgb(140, 220, 255))},
+      {"effectGraphics", "lightning0.png", 24, 48, 2, starmap_art::lightning()},
+      {"effectGraphics", "colony.png", 10, 10, 1, starmap_art::colonyDome()},
+      {"hudGraphics", "iconnode.png", 16, 16, 1, starmap_art::nodeIcon()},
   };
   return table;
 }

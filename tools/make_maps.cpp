@@ -447,6 +447,15 @@ std::vector<MapPlan> wingfight() {
   return maps;
 }
 
+// The zone editor's map script templates, each playable as it stands: the
+// arrival gate in the middle, where the players start.
+std::vector<MapPlan> editorTemplates() {
+  std::vector<MapPlan> maps;
+  for (const char* stage : {"skirmish", "survival"})
+    maps.push_back(MapPlan("template", stage, 10, 10).tile("gate", 0, 0).waypoint(0, 0, 0));
+  return maps;
+}
+
 #include "boss_maps.h"
 
 }  // namespace
@@ -458,7 +467,8 @@ int main(int argc, char** argv) {
   }
   const std::string data = argv[1];
   for (auto* missionMaps :
-       {&firstFlight, &redline, &deepfield, &arcade, &wingfight, &boss_maps::bossrush})
+       {&firstFlight, &redline, &deepfield, &arcade, &wingfight, &boss_maps::bossrush,
+        &editorTemplates})
     for (MapPlan& plan : (*missionMaps)())
       if (!plan.save(data)) {
         std::fprintf(stderr, "make_maps: could not write a map under %s\n", data.c_str());

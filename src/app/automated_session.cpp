@@ -3,8 +3,6 @@
 #include <iostream>
 #include <memory>
 
-#include "app/menu_wiring.h"
-#include "app/session_wiring.h"
 #include "base/log.h"
 #include "net/net_session_state.h"
 #include "pilot/pilot_roster.h"
@@ -37,15 +35,18 @@ void choosePilot(const std::string& name) {
       return;
     }
   }
-  for (int slot = 0; slot < pilotSlotCount; ++slot) {
-    if (pilotState.pilots[static_cast<std::size_t>(slot)]) continue;
-    Ref<Profile> pilot = createPilot(name, slot, 0);
-    if (!pilot) refuse("cannot make a pilot named \"" + name + "\"");
-    pilotState.pilots[static_cast<std::size_t>(slot)] = pilot;
-    setCurrentPilot(pilot);
-    return;
+  // A free slot, one whose damaged file was kept aside only when no other is free.
+  int freeSlot = -1;
+  for (int slot = pilotSlotCount - 1; slot >= 0; --slot) {
+    auto index = static_cast<std::size_t>(slot);
+    if (!pilotState.pilots[index] && (freeSlot < 0 || pilotState.damagedFiles[index].empty()))
+      freeSlot = slot;
   }
-  refuse("no free pilot slot for \"" + name + "\"");
+  if (freeSlot < 0) refuse("no free pilot slot for \"" + name + "\"");
+  Ref<Profile> pilot = createPilot(name, freeSlot, 0);
+  if (!pilot) refuse("cannot make a pilot named \"" + name + "\"");
+  pilotState.pilots[static_cast<std::size_t>(freeSlot)] = pilot;
+  setCurrentPilot(pilot);
 }
 
 // "MISSION/STAGE" as {mission, "battle_" + stage}.
@@ -74,8 +75,6 @@ void installScriptedControls(const std::string& text) {
 }  // namespace
 
 void setUpSessions() {
-  installSessionWiring();
-  installMenuWiring();
   const LaunchOptions& options = launchOptions;
   installScriptedControls(options.input);
   int asked = !options.play.empty() + !options.lanHost.empty() + !options.join.empty();

@@ -6,6 +6,7 @@
 #include "pilot/pilot_roster.h"
 #include "pilot/ship_factory.h"
 #include "screens/deploy_choice.h"
+#include "screens/editor_menu.h"
 #include "screens/hangar_screen.h"
 #include "screens/lan_menu.h"
 #include "screens/lobby.h"
@@ -73,6 +74,7 @@ void fillMenuActions() {
     openHangar(pilot()->name, configShipsOf(pilot()->name, 0), &inventory, -1, 0, 0);
   };
   actions.runUnlockMenu = [] { runUnlockMenu(); };
+  actions.openEditors = [] { runEditorMenu(); };
   actions.menuParticles = [](float speed, float rise, int band) {
     updateMenuParticles(speed);
     drawMenuParticles(rise, band);

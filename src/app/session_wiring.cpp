@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "base/log.h"
+#include "campaign/campaign_save.h"
+#include "campaign/starnode_generator.h"
 #include "net/tg_net_object.h"
 #include "pilot/arcade_score.h"
 #include "pilot/pilot_roster.h"
@@ -16,14 +18,17 @@
 #include "screens/pause_menu.h"
 #include "script/named_timers.h"
 #include "session/battle_frame.h"
+#include "session/game_mode.h"
 #include "session/player_slots.h"
 #include "session/session_hooks.h"
+#include "session/session_lifecycle.h"
 #include "shell/cursor.h"
 #include "shell/frame_loop.h"
 #include "shell/frame_timing.h"
 #include "ships/chassis.h"
 #include "ships/ship.h"
 #include "sim/sprite.h"
+#include "ui/dialogs.h"
 
 namespace {
 
@@ -89,6 +94,10 @@ Ref<Profile> pilot() {
 
 void installSessionWiring() {
   SessionHooks& hooks = sessionHooks();
+  hooks.newStarnodeGenerator = [](GameMode& session, const std::string& starmap, int wid,
+                                  int het) -> Ref<Object> {
+    return makeStarnodeGenerator(session.name, starmap, wid, het);
+  };
   hooks.currentPilotName = [] { return pilot() ? pilot()->name : std::string(); };
   hooks.pilotPoints = [] { return pilot() ? pilot()->points : 0; };
   hooks.setPilotPoints = [](int points) {
@@ -97,9 +106,13 @@ void installSessionWiring() {
   hooks.stageLostWithScore = [](const std::string& mission, int score, int wave) {
     if (mission == "arcade" && pilot()) recordArcadeRun(pilot()->name, score, wave);
   };
+  // Quitting keeps every pilot (the current one's save also names it in the
+  // options file as "current_pilot").
   hooks.savePilot = [] {
-    if (pilot()) pilot()->save();
+    for (const Ref<Profile>& each : pilotState.pilots)
+      if (each) each->save();
   };
+  setQuitHandler([](bool graceful) { quitGame(graceful); });
   hooks.chassisDeployable = [](const std::string& chassis) {
     // Free chassis anyone may fly; the rest only once the pilot unlocked them
     // (enemy hulls never are).
@@ -135,7 +148,7 @@ void installSessionWiring() {
   hooks.deployEntryCost = [](const std::string& text, int index) {
     std::list<Ref<Entry>> entries = parseEntryList(text);
     if (index < 0 || index >= static_cast<int>(entries.size())) return 0;
-    return (*std::next(entries.begin(), index))->cost;
+    return launchCost((*std::next(entries.begin(), index))->cost);
   };
   hooks.makeBattleHud = []() -> std::unique_ptr<BattleHudView> {
     return std::make_unique<BattleHud>();
@@ -145,6 +158,11 @@ void installSessionWiring() {
   };
   hooks.pauseMenu = [](int x, int y, int suspendable, int warnOnEnd) {
     return pauseMenu(x, y, suspendable, warnOnEnd);
+  };
+  hooks.loadCampaign = [](GameMode& session) {
+    if (loadCampaignIntoSession(session)) return true;
+    if (!campaignLoadRefusal().empty()) showMessageBox(campaignLoadRefusal());
+    return false;
   };
   hooks.startFrame = [] { updateFrameTiming(); };
   hooks.endFrame = [] { presentFrame(nullptr); };

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/automated_session.h"
-#include "app/front_end.h"
+#include "app/hook_audit.h"
 #include "base/files.h"
 #include "base/game_random.h"
 #include "pilot/pilot_roster.h"
@@ -36,6 +36,7 @@ int runGame() {
 
   // 1. The process-wide values: directory table, the 45 Hz frame timer, the fonts.
   setDataDirectories(currentDirectory());
+  removeStaleTemporaryFilesOfTheGame();
   resetFrameTiming();
   loadGameFonts();
   // 1. (cont.) The script slot tables wait for the script host.
@@ -75,13 +76,13 @@ int runGame() {
   loadAllComponents();
   loadAllChassis();
   setupPilots(-1);
-  installFrontEnd();
+  // The hooks between the layers of the game.
+  installGameWiring();
   // 12. The one Cursor. Widgets draw their text in font24 unless told otherwise.
   setTextFont(gameFonts.font24);
   setTheCursor(makeRef<Cursor>());
   theCursor().init();
-  // The game session's hooks; automated sessions (--play, --lan-host,
-  // --join) run here and end the program.
+  // Automated sessions (--play, --lan-host, --join) run here and end the program.
   setUpSessions();
 
   // 13. The intro logos (loading the music meanwhile), then the intro

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,8 +34,10 @@ std::string directoryOf(const std::string& path) {
 
 }  // namespace
 
+constexpr std::string_view temporarySuffix = ".tmp";
+
 bool writeFileWhole(const std::string& path, std::string_view bytes) {
-  std::string temporary = path + ".tmp" + std::to_string(::getpid());
+  std::string temporary = path + std::string(temporarySuffix) + std::to_string(::getpid());
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
@@ -154,6 +157,39 @@ bool isSafeFileName(std::string_view name) {
 std::optional<std::string> dataPath(const std::string& directory, std::string_view name) {
   if (!isSafeFileName(name)) return std::nullopt;
   return directory + std::string(name);
+}
+
+std::optional<std::string> keepDamagedFile(const std::string& path) {
+  if (!fileExists(path)) return std::nullopt;
+  for (int copy = 1; copy <= 99; ++copy) {
+    std::string aside = path + ".damaged" + (copy == 1 ? std::string() : std::to_string(copy));
+    struct stat info {};
+    if (::lstat(aside.c_str(), &info) == 0) continue;  // an older one is kept too
+    if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> removeStaleTemporaryFiles(const std::string& directory) {
+  std::vector<std::string> removed;
+  for (const std::string& name : listDirectory(directory)) {
+    std::size_t at = name.rfind(temporarySuffix);
+    if (at == std::string::npos || at == 0) continue;
+    std::string_view digits = std::string_view(name).substr(at + temporarySuffix.size());
+    if (digits.empty() || digits.size() > 9 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
+      continue;
+    long pid = std::stol(std::string(digits));
+    // A write of this very process, or of another game still running here,
+    // is under way: its file is not stale.
+    bool writerRuns = pid == ::getpid() ||
+                      (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM));
+    if (writerRuns) continue;
+    std::string path = directory + name;
+    if (fileExists(path) && deleteFile(path)) removed.push_back(name);
+  }
+  return removed;
 }
 
 std::string currentDirectory() {

@@ -47,5 +47,16 @@ bool isSafeFileName(std::string_view name);
 // name fails isSafeFileName.
 std::optional<std::string> dataPath(const std::string& directory, std::string_view name);
 
+// Moves a file the game could not read out of the way of later writes, so
+// that nothing is ever written over it: renamed to path + ".damaged" (or
+// ".damaged2", ".damaged3", ... when older ones are there). The new path, or
+// nothing when there is no such file or it could not be moved.
+std::optional<std::string> keepDamagedFile(const std::string& path);
+
+// Deletes what interrupted whole-file writes left in a directory (ending in
+// "/"): files named X + ".tmp" + the id of a process that no longer runs.
+// The names removed.
+std::vector<std::string> removeStaleTemporaryFiles(const std::string& directory);
+
 // The current working directory with forward slashes and no trailing slash.
 std::string currentDirectory();

@@ -4,7 +4,16 @@
 
 std::string luaStringLiteral(std::string_view text) {
   std::string literal = "'";
+  unsigned char previous = 0;
   for (unsigned char c : text) {
+    // The game's script reader cuts every line at "--", inside strings too:
+    // a second dash in a row is written as a decimal escape.
+    if (c == '-' && previous == '-') {
+      literal += "\\045";
+      previous = 0;
+      continue;
+    }
+    previous = c;
     switch (c) {
       case '\'':
         literal += "\\'";

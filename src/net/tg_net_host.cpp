@@ -97,6 +97,15 @@ TGNetHost::Peer* TGNetHost::findPeer(NetPeerId id) {
   return nullptr;
 }
 
+void TGNetHost::DisconnectPeer(NetPeerId id) {
+  Peer* peer = findPeer(id);
+  if (!peer || peer->lost) return;
+  transport_->disconnect(id);
+  peer->inbox.clear();
+  peer->lost = true;
+  if (id == serverPeer_) serverConnected_ = false;
+}
+
 int TGNetHost::PeerCount() const {
   return static_cast<int>(
       std::count_if(peers_.begin(), peers_.end(), [](const auto& peer) { return !peer->lost; }));

@@ -88,6 +88,9 @@ class TGNetHost : public Object {
   // 0 when the owner is gone.
   int SendMessage(const TGNetObject& message, const TGNetObject& toOwnerOf);
 
+  // Ends the connection of a peer this host no longer serves: its packets
+  // still waiting are dropped, and at the next sync its objects turn zombie.
+  void DisconnectPeer(NetPeerId peer);
   // Connected peers.
   int PeerCount() const;
   // Bad records dropped so far, from all peers.

@@ -4,7 +4,10 @@
 // the cost line above them.
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
+#include "base/files.h"
 #include "base/numbers.h"
 #include "pilot/ship_entry.h"
 #include "platform/graphics.h"
@@ -51,7 +54,8 @@ void Entry::draw(int x, int y, int height) {
   switch (entryClass) {
     case 0:
       if (!gfx && !gfxPath.empty())
-        gfx = menuPicture(dataDirectories.shipGfxDir + gfxPath, color, height, !unlocked);
+        if (std::optional<std::string> path = dataPath(dataDirectories.shipGfxDir, gfxPath))
+          gfx = menuPicture(*path, color, height, !unlocked);
       // Ship pictures face right; menus show them nose up.
       setDrawRotation(-90);
       draw_halo(x, y);
@@ -112,7 +116,9 @@ void Entry::draw(int x, int y, int height) {
           if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
         centredText(upper, fx, fy - textHeight(upper) * 1.5f, 3);
       } else {
-        if (!gfx) gfx = menuPicture(dataDirectories.hudGfxDir + gfxPath, -1, height, !unlocked);
+        if (!gfx)
+          if (std::optional<std::string> path = dataPath(dataDirectories.hudGfxDir, gfxPath))
+            gfx = menuPicture(*path, -1, height, !unlocked);
         draw_halo(x, y);
         if (gfx) drawImage(*gfx, fx, fy);
       }

@@ -1,6 +1,7 @@
 // Creating a pilot and the free-edit hangar's component stock.
 #include <cctype>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/text_format.h"
 #include "pilot/pilot_names.h"
@@ -15,6 +16,14 @@ Ref<Profile> createPilot(const std::string& name, int slot, int welcome) {
     printLog("cannot create pilot '" + name.substr(0, 40) + "' in slot " + std::to_string(slot) +
              ": a pilot name is 1 to " + std::to_string(maxPilotNameLength) +
              " letters and digits, not base, null, template, a mission's or another pilot's name");
+    return nullptr;
+  }
+  // A file in the slot that the game could neither read nor move aside is
+  // never written over.
+  if (pilotState.damagedFiles[static_cast<std::size_t>(slot)] == pilotFilePath(slot) &&
+      fileExists(pilotFilePath(slot))) {
+    printLog("cannot create pilot '" + upper + "' in slot " + std::to_string(slot) + ": " +
+             pilotFilePath(slot) + " is there and was not read; it is not written over");
     return nullptr;
   }
   Ref<Profile> pilot = makeRef<Profile>();

@@ -5,6 +5,7 @@
 #include "base/text_format.h"
 #include "pilot/pilot_file.h"
 #include "pilot/pilot_names.h"
+#include "pilot/ship_config.h"
 #include "pilot/ship_config_files.h"
 #include "script/lua_bridge.h"
 #include "script/script_class.h"
@@ -16,6 +17,7 @@ PilotState pilotState;
 
 void resetPilotState() {
   pilotState = PilotState{};
+  takeUnreadConfigNotices();
 }
 
 void setCurrentPilot(const Ref<Profile>& pilot) {
@@ -37,6 +39,20 @@ bool nameTakenBesidesSlot(const std::string& name, int slot) {
   return false;
 }
 
+// A pilot file the game cannot use is moved aside (kept, never written
+// over) and the slot remembers it for the pilot menu.
+void keepUnreadablePilotFile(int slot, const std::string& path) {
+  std::optional<std::string> aside = keepDamagedFile(path);
+  if (aside) {
+    printLog("pilot file " + path + " could not be read; it is kept as " + *aside);
+    pilotState.damagedFiles[static_cast<std::size_t>(slot)] = *aside;
+  } else {
+    printLog("pilot file " + path + " could not be read and could not be moved aside; " +
+             "no pilot is made in slot " + std::to_string(slot) + " while it is there");
+    pilotState.damagedFiles[static_cast<std::size_t>(slot)] = path;
+  }
+}
+
 // Reads one slot's pilot file and its fleet; null when there is none to use.
 Ref<Profile> readPilot(int slot) {
   std::string path = pilotFilePath(slot);
@@ -44,18 +60,20 @@ Ref<Profile> readPilot(int slot) {
   std::optional<std::string> bytes = readFileBytes(path, maxPilotFileBytes);
   if (!bytes) {
     printLog("UNABLE TO READ PILOT FILE");
+    if (fileExists(path)) keepUnreadablePilotFile(slot, path);
     return nullptr;
   }
   printLog("   read success!");
   Ref<Profile> pilot = makeRef<Profile>();
   pilot->slot = slot;
   if (!decodePilotFile(*bytes, *pilot)) {
-    printLog("pilot file " + path + " is kept as it is; the slot keeps what it held");
+    keepUnreadablePilotFile(slot, path);
     return nullptr;
   }
   if (nameTakenBesidesSlot(pilot->name, slot)) {
     printLog("pilot file " + path + " names " + pilot->name +
-             ", who is already loaded from another slot; it is kept as it is and not loaded");
+             ", who is already loaded from another slot; it is not loaded");
+    keepUnreadablePilotFile(slot, path);
     return nullptr;
   }
   for (const std::string& entry : listDirectory(dataDirectories.configSourceDir)) {
@@ -67,13 +85,37 @@ Ref<Profile> readPilot(int slot) {
   return pilot;
 }
 
+// Everything a pilot file and the fleet hold, from a freshly read pilot into
+// the one the game already uses, so that every holder of it (the current
+// pilot, a menu, a script) goes on with the same object.
+void takeOverPilot(Profile& into, Profile& read) {
+  into.name = std::move(read.name);
+  into.slot = read.slot;
+  into.reservedFlag = read.reservedFlag;
+  into.arsenal = std::move(read.arsenal);
+  into.fleet = std::move(read.fleet);
+  into.mapList = std::move(read.mapList);
+  into.colorList = std::move(read.colorList);
+  into.slotList = std::move(read.slotList);
+  into.hangarUnlocked = read.hangarUnlocked;
+  into.points = read.points;
+  into.pixels = read.pixels;
+}
+
 }  // namespace
 
 void setupPilots(int slot) {
   printLog("setting up pilot(s) : " + std::to_string(slot));
   for (int i = 0; i < pilotSlotCount; ++i) {
     if (slot != -1 && slot != i) continue;
-    if (Ref<Profile> pilot = readPilot(i)) pilotState.pilots[i] = pilot;
+    Ref<Profile> pilot = readPilot(i);
+    if (!pilot) continue;
+    pilotState.damagedFiles[static_cast<std::size_t>(i)].clear();
+    // One pilot object per slot: a reload refreshes the one in use.
+    if (Ref<Profile>& held = pilotState.pilots[static_cast<std::size_t>(i)])
+      takeOverPilot(*held, *pilot);
+    else
+      held = pilot;
   }
   if (slot == -1) {
     const std::string& wanted = optionValues.currentPilot;
@@ -104,11 +146,9 @@ void deletePilot(const Ref<Profile>& pilot) {
 }
 
 VANTREL_SCRIPT_FUNCTIONS(pilotRoster) {
-  script.function("setupPilots", &setupPilots);
-  script.function("createPilot", &createPilot);
-  script.function("deletePilot", &deletePilot);
+  // Pilots are made, loaded and deleted by the game's own menus only: no
+  // content script may touch a player's files.
   script.function("pilotInventory", &pilotInventory);
   script.function("pilotInSlot", &pilotInSlot);
   script.function("parseConfigFileName", &parseConfigFileName);
-  script.function("deleteShipConfig", &deleteShipConfig);
 }

@@ -91,7 +91,9 @@ int Profile::save() {
   }
   if (pilotState.currentPilot.get() == this) {
     optionValues.currentPilot = name;
-    saveOption("current_pilot", name);
+    // The pilot file is written: an options file that cannot be written
+    // costs only the remembered choice, never the game.
+    trySaveOption("current_pilot", name);
   }
   return 1;
 }

@@ -1,6 +1,7 @@
 #include "pilot/ship_config.h"
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "base/fatal_error.h"
@@ -31,8 +32,36 @@ Ref<Component> componentFromText(const std::string& text) {
   return component;
 }
 
+// Damaged configuration files that could not be moved aside: never written over.
+std::set<std::string>& unmovableDamagedConfigs() {
+  static std::set<std::string> paths;
+  return paths;
+}
+
+std::vector<std::string>& unreadConfigNotices() {
+  static std::vector<std::string> notices;
+  return notices;
+}
+
+// A configuration file the game cannot read is kept aside (renamed, never
+// written over), logged, and the player is told.
+void keepUnreadableConfig(const std::string& path) {
+  std::string file = path.substr(path.find_last_of('/') + 1);
+  if (std::optional<std::string> aside = keepDamagedFile(path)) {
+    printLog("ship configuration " + path + " could not be read; it is kept as " + *aside);
+    unreadConfigNotices().push_back("THE SHIP CONFIGURATION " + file +
+                                    " COULD NOT BE READ. IT IS KEPT AS " +
+                                    aside->substr(aside->find_last_of('/') + 1) + ".");
+  } else if (unmovableDamagedConfigs().insert(path).second) {
+    printLog("ship configuration " + path + " could not be read; it is skipped and kept");
+    unreadConfigNotices().push_back("THE SHIP CONFIGURATION " + file +
+                                    " COULD NOT BE READ. IT IS LEFT AS IT IS.");
+  }
+}
+
 // The first line of a configuration file whose "{sname}" names the chassis;
-// nothing (logged) when the file is missing, too large or not such a line.
+// nothing when the file is missing, or (kept aside) too large or not such a
+// line.
 std::optional<std::string> readConfigLine(const std::string& path, const std::string& chassis) {
   if (!fileExists(path)) return std::nullopt;
   std::optional<std::string> bytes = readFileBytes(path, maxConfigLineBytes);
@@ -46,11 +75,15 @@ std::optional<std::string> readConfigLine(const std::string& path, const std::st
     std::size_t end = named ? line.find('{', close) : std::string::npos;
     if (named && equalsIgnoringCase(line.substr(close + 1, end - close - 1), chassis)) return line;
   }
-  printLog("ship configuration " + path + " is damaged or too large; it is skipped and kept");
+  keepUnreadableConfig(path);
   return std::nullopt;
 }
 
 }  // namespace
+
+std::vector<std::string> takeUnreadConfigNotices() {
+  return std::exchange(unreadConfigNotices(), {});
+}
 
 std::string shipConfigText(ShipConfig& ship) {
   std::string text =
@@ -148,6 +181,10 @@ bool saveShipConfigData(ShipConfig& ship, const std::string& owner) {
   std::optional<std::string> path =
       shipConfigPath(owner.empty() ? "base" : owner, ship.name, ship.config);
   if (!path) return false;
+  if (unmovableDamagedConfigs().count(*path)) {
+    printLog("not saving " + *path + ": the file there could not be read and is kept");
+    return false;
+  }
   printLog("saving ship as:" + *path);
   if (writeTextLinesWhole(*path, {shipConfigText(ship)})) return true;
   printLog("COULD NOT SAVE:" + *path + " (the old file is kept)");

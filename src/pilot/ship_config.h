@@ -12,11 +12,14 @@
 // components, which then become the stock "null" file). Every text read here
 // is outside input: a line is capped in size and component count, unknown
 // components are skipped, placements come only from the short form, and an
-// unknown chassis gives no configuration. Each skip is logged.
+// unknown chassis gives no configuration. Each skip is logged. A file that
+// cannot be read is renamed aside ("<file>.damaged"), never written over,
+// and the player is told (takeUnreadConfigNotices).
 
 #include <array>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "base/object.h"
 #include "base/ref_list.h"
@@ -63,6 +66,11 @@ std::list<std::array<std::string, 3>> configFilesOf(const std::string& owner, in
 // (logged) for an unknown chassis.
 Ref<ShipConfig> factoryShipConfig(const std::string& chassis, const std::string& config,
                                   const std::string& owner);
+
+// What the player is to be told about configuration files that could not be
+// read (each kept aside as "<file>.damaged"), emptied by the call. The menus
+// show them.
+std::vector<std::string> takeUnreadConfigNotices();
 
 // Raises FatalError "Hey now, no recursive ship dropping craziness!" when
 // the drop ships of `chassis` lead back to a chassis already on the way

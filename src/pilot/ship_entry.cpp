@@ -1,5 +1,6 @@
 #include "pilot/ship_entry.h"
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text_format.h"
@@ -85,7 +86,12 @@ std::list<Ref<Entry>> parseEntryList(const std::string& text) {
     } else if (key == "config") {
       entry->config = value;
     } else if (key == "gfxpath") {
-      entry->gfxPath = value;
+      // A picture is named bare; the drawing joins it to its own folder.
+      if (value.empty() || isSafeFileName(value))
+        entry->gfxPath = value;
+      else
+        printLog("ship entry text: the picture \"" + value.substr(0, 64) +
+                 "\" is not a plain file name; it is left out");
     } else if (key == "color") {
       entry->color = parseIntText(value);
     } else if (key == "desc") {
@@ -147,4 +153,8 @@ std::vector<std::vector<Ref<Entry>>> entryListToArray(std::list<Ref<Entry>>& ent
 VANTREL_SCRIPT_FUNCTIONS(shipEntries) {
   script.function("parseEntryList", &parseEntryList);
   script.function("entryListToArray", &entryListToArray);
+}
+
+int launchCost(int entryCost) {
+  return static_cast<int>(entryCost * 0.2);
 }

@@ -67,3 +67,8 @@ std::list<Ref<Entry>> parseEntryList(const std::string& text);
 // configurations); every other entry gets a row of its own. Entries past
 // the table's room are left out with a log line.
 std::vector<std::vector<Ref<Entry>>> entryListToArray(std::list<Ref<Entry>>& entries);
+
+// What launching a ship costs on the deploy screen: a fifth of the cost its
+// entry text carries, truncated. The screen shows and checks it, and the
+// session charges exactly it.
+int launchCost(int entryCost);

@@ -139,8 +139,6 @@ std::string shipEntryText(const Ref<Ship>& ship, int costMode, int pluggedOnly) 
 VANTREL_SCRIPT_FUNCTIONS(shipFactory) {
   script.function("makeShip", &makeShip);
   script.function("loadShipConfig", &loadShipConfig);
-  script.function("saveShipConfig", &saveShipConfig);
-  script.function("deleteShipConfigOf", &deleteShipConfigOf);
   script.function("shipConfigString", &shipConfigString);
   script.function("shipFromConfigString", &shipFromConfigString);
   script.function("configShipsOf", &configShipsOf);

@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,6 +21,41 @@ bool startEnet() {
 
 NetPeerId idOf(const ENetPeer* peer) {
   return static_cast<NetPeerId>(reinterpret_cast<std::uintptr_t>(peer->data));
+}
+
+// Datagrams dropped unread, by listening host (ENet's intercept carries no
+// context of its own).
+std::unordered_map<const ENetHost*, std::uint64_t>& strangersDropped() {
+  static std::unordered_map<const ENetHost*, std::uint64_t> dropped;
+  return dropped;
+}
+
+// ENet reads at most this many datagrams in one pass of enet_host_service.
+constexpr enet_uint32 kDatagramsPerPass = 256;
+
+// Whether a datagram from an unknown address is shaped like ENet's
+// connection request: the "no peer yet" id, then a CONNECT command.
+bool looksLikeConnect(const enet_uint8* data, std::size_t length) {
+  if (length < 2 + sizeof(ENetProtocolConnect)) return false;
+  enet_uint16 header = static_cast<enet_uint16>(data[0] << 8 | data[1]);
+  if ((header & ENET_PROTOCOL_MAXIMUM_PEER_ID) != ENET_PROTOCOL_MAXIMUM_PEER_ID) return false;
+  std::size_t command = (header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? 4 : 2;
+  return (data[command] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
+}
+
+// Drops, before ENet parses it, a datagram from an address that is no peer
+// of this host and asks for no connection (1: dropped).
+int ENET_CALLBACK dropStrangers(ENetHost* host, ENetEvent*) {
+  const ENetAddress& from = host->receivedAddress;
+  for (std::size_t i = 0; i < host->peerCount; ++i) {
+    const ENetPeer& peer = host->peers[i];
+    if (peer.state != ENET_PEER_STATE_DISCONNECTED && peer.address.host == from.host &&
+        peer.address.port == from.port)
+      return 0;
+  }
+  if (looksLikeConnect(host->receivedData, host->receivedDataLength)) return 0;
+  ++strangersDropped()[host];
+  return 1;
 }
 }  // namespace
 
@@ -43,6 +79,8 @@ bool EnetTransport::makeHost(bool listening, int port, std::string_view bindAddr
   if (!host_) return false;
   host_->maximumPacketSize = kMaxPacketBytes;
   if (listening) {
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kReceiveBufferBytes);
+    host_->intercept = dropStrangers;
     ENetAddress bound{};
     if (enet_socket_get_address(host_->socket, &bound) == 0) port_ = bound.port;
   }
@@ -87,9 +125,20 @@ bool EnetTransport::send(NetPeerId id, std::string_view packet) {
 bool EnetTransport::service(NetEvent& event, int waitMs) {
   if (!host_) return false;
   ENetEvent got;
-  // Events of peers this side has already let go of are skipped.
-  while (enet_host_service(host_, &got, static_cast<enet_uint32>(waitMs > 0 ? waitMs : 0)) > 0) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point drainEnd = Clock::now() + std::chrono::milliseconds(drainBudgetMs_);
+  // Events of peers this side has already let go of are skipped. A pass that
+  // read a full batch of datagrams may have left more in the socket: read on
+  // (within the budget), or a flood would crowd out the peers' datagrams.
+  for (;;) {
+    enet_uint32 readBefore = host_->totalReceivedPackets;
+    int served = enet_host_service(host_, &got, static_cast<enet_uint32>(waitMs > 0 ? waitMs : 0));
     waitMs = 0;
+    if (served <= 0) {
+      bool fullPass = host_->totalReceivedPackets - readBefore >= kDatagramsPerPass;
+      if (served < 0 || !fullPass || Clock::now() >= drainEnd) return false;
+      continue;
+    }
     switch (got.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         NetPeerId id = got.peer->data ? idOf(got.peer) : remember(got.peer);
@@ -123,6 +172,11 @@ bool EnetTransport::service(NetEvent& event, int waitMs) {
   return false;
 }
 
+std::uint64_t EnetTransport::strangerDatagrams() const {
+  auto found = strangersDropped().find(host_);
+  return found == strangersDropped().end() ? 0 : found->second;
+}
+
 void EnetTransport::flush() {
   if (host_) enet_host_flush(host_);
 }
@@ -143,6 +197,7 @@ void EnetTransport::close() {
   }
   peers_.clear();
   enet_host_flush(host_);
+  strangersDropped().erase(host_);
   enet_host_destroy(host_);
   host_ = nullptr;
   port_ = 0;

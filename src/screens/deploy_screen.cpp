@@ -50,7 +50,7 @@ void HUD_deploy::init() {
   // 1. Launching costs a fifth of the written cost.
   if (mode == 0)
     for (const Ref<Entry>& entry : entryList)
-      if (entry) entry->cost = static_cast<int>(entry->cost * 0.2);
+      if (entry) entry->cost = launchCost(entry->cost);
   // 2. The rows, and the first item.
   deployEntry = entryListToArray(entryList);
   selEntry = entryList.empty() ? nullptr : entryList.front();

@@ -211,8 +211,13 @@ void HUD_hanger::drawSideComps() {
 }
 
 void HUD_hanger::drawShip() {
+  // Said once while it lasts, not every frame.
+  auto logNullShip = [this] {
+    if (!nullShipLogged_) printLog("IN HANGAR WITH NULL SHIP");
+    nullShipLogged_ = true;
+  };
   if (!selShip) {
-    if (mode != 0) printLog("IN HANGAR WITH NULL SHIP");
+    if (mode != 0) logNullShip();
     label("Choose a ship on the left", shipx + 90.0f, shipy + 190.0f, 0.9f, 150, 150, 150);
     return;
   }
@@ -229,8 +234,9 @@ void HUD_hanger::drawShip() {
     setDrawRotation(0);
     setDrawScale(1, 1);
     setDrawAlpha(1);
+    nullShipLogged_ = false;
   } else {
-    printLog("IN HANGAR WITH NULL SHIP");
+    logNullShip();
   }
   // The cells: hull, hull beside a part that needs space, and the open grid.
   for (int x = 0; x < gridCells; ++x)

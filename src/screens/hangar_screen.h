@@ -181,6 +181,8 @@ class HUD_hanger : public HUD {
     bool open = false;
   } configListKeys_;
   std::string inventoryFilter_ = "all";
+  // "IN HANGAR WITH NULL SHIP" was logged and the ship is still missing.
+  bool nullShipLogged_ = false;
 };
 
 // The hangar screen being run (null when none).

@@ -24,6 +24,7 @@
 #include "sim/effects.h"
 #include "sim/sprite.h"
 #include "stage/level.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -202,6 +203,13 @@ void HUD_game::showFlashText(const std::string& text) {
 }
 
 void HUD_game::update(int frame) {
+  // The stage's latest banner becomes the flash text.
+  const FlashTextRequest& banner = latestFlashText();
+  if (banner.serial != shownFlashSerial_ && !banner.text.empty()) {
+    shownFlashSerial_ = banner.serial;
+    flashShake_ = banner.shake;
+    showFlashText(banner.text);
+  }
   // 1. The timers.
   namedTimerTick(timerList, "flashText", -1);
   namedTimerTick(timerList, "pointDisplay", -1);
@@ -239,20 +247,17 @@ void HUD_game::draw() {
   // 2.-5. The ship's own gauges and warnings.
   if (armour > 0 && drawinfo == 1) drawArmourGauge(sx, sy);
   drawWarnings(sx, sy);
-  // 6. The aim cursor (over the map view when that is open).
-  if (!map_toggle) draw_cursor();
-  // 7.-9. The counter, the radar, the boss bar.
+  // 7.-9. The counter, the radar, the boss bar (and the map view when open).
   drawPointCounter();
   drawRadar();
   if (bossHP > 0) drawBossBar();
-  if (map_toggle) {
-    drawMapView();
-    draw_cursor();
-  }
+  if (map_toggle) drawMapView();
   // 10. Edge arrows, the stage messages, the flash text.
   draw_beacons(1);
   drawBattleMessages();
   drawFlashText();
+  // 6. The aim cursor comes last, so that no dialogue box or banner hides it.
+  draw_cursor();
   restoreDrawState(saved);
 }
 
@@ -558,8 +563,15 @@ void HUD_game::draw_beacons(int onscreenMarks) {
 
 void HUD_game::drawFlashText() {
   if (flashText.empty() || namedTimerDinged(timerList, "flashText")) return;
+  // A banner shakes as it comes and as it goes, and rests between.
+  constexpr float kFlashMs = 4500, kShakeMs = 500;
+  float left = std::clamp(namedTimerFraction(timerList, "flashText"), 0.0f, 1.0f) * kFlashMs;
+  float shown = kFlashMs - left;
+  float strength = std::max(0.0f, 1 - shown / kShakeMs) + std::max(0.0f, 1 - left / kShakeMs);
+  float amount = static_cast<float>(flashShake_) * 2 * strength;
+  float dx = amount * std::sin(shown * 0.09f), dy = amount * std::cos(shown * 0.13f);
   setDrawColor(240, 240, 240);
-  drawHudTextCentred(gameFonts.font44, flashText, screenWidth() / 2, screenHeight() / 3);
+  drawHudTextCentred(gameFonts.font44, flashText, screenWidth() / 2 + dx, screenHeight() / 3 + dy);
   setDrawColor(255, 255, 255);
 }
 

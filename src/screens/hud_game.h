@@ -50,7 +50,8 @@ class HUD_game : public HUD, public HudGameModel {
   // syncToNetObject for scripts, which hand a player object or nil.
   void syncToNetObjectHandle(TGNetObject* obj);
 
-  // Shows a centred banner text for the "flashText" time.
+  // Shows a centred banner text for the "flashText" time. Each update also
+  // takes the stage's latest banner (queueFlashText, ui/messages.h) here.
   void showFlashText(const std::string& text);
 
   // The mirror of the player's own ship, set by the client frame (null
@@ -76,6 +77,8 @@ class HUD_game : public HUD, public HudGameModel {
   void drawRadar();
   void drawBossBar();
   void drawFlashText();
+  unsigned shownFlashSerial_ = 0;  // the stage banner already shown
+  int flashShake_ = 0;             // its shake in steps of 2 pixels
   // The whole arena while map_toggle is 1: terrain, beacons, radar
   // contacts, the player and the part of the arena on screen.
   void drawMapView();

@@ -1,14 +1,32 @@
 #include "screens/hud_messages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <map>
 
+#include "base/text_format.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "screens/hud_text.h"
 #include "shell/display_settings.h"
 #include "shell/game_fonts.h"
 #include "ui/messages.h"
+
+std::string speakerDisplayName(const std::string& speaker) {
+  // The game's own cast by portrait name; a portrait variant ("pilot_eyesclosed")
+  // speaks with its character's name.
+  static const std::map<std::string, std::string> cast = {{"stolenrobot", "STOLEN ROBOT"},
+                                                          {"oskel", "OSKEL"},
+                                                          {"archangel", "ARCHANGEL"},
+                                                          {"pilot", "PILOT"}};
+  std::string character = toLowerText(speaker.substr(0, speaker.find('_')));
+  if (auto known = cast.find(character); known != cast.end()) return known->second;
+  std::string shown = speaker;
+  for (char& c : shown)
+    c = c == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return shown;
+}
 
 int battleDialogueHoldMs(int characters) {
   return std::clamp(1800 + 45 * std::max(0, characters), 1800, 8000);
@@ -85,7 +103,7 @@ void drawBattleMessages() {
     }
     if (!box->pictureName.empty()) {
       setDrawColor(255, 170, 60);
-      drawHudText(font, box->pictureName, left + 10, top - lineHeight - 2);
+      drawHudText(font, speakerDisplayName(box->pictureName), left + 10, top - lineHeight - 2);
     }
   }
   restoreDrawState(saved);

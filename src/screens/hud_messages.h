@@ -6,6 +6,14 @@
 // bottom centre with the speaker's portrait, the floating texts stacked
 // under the top third of the screen.
 
+#include <string>
+
+// The name the dialogue box's caption shows for a speaker (its portrait
+// name): the cast's own name ("stolenrobot" speaks as "STOLEN ROBOT"), a
+// portrait variant ("pilot_eyesclosed") as its character, anyone else as
+// the portrait name in capitals with spaces for "_".
+std::string speakerDisplayName(const std::string& speaker);
+
 // How long a whole dialogue line of `characters` letters stays, in ms.
 int battleDialogueHoldMs(int characters);
 

@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "pilot/pilot_roster.h"
+#include "pilot/ship_config.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/image_font.h"
@@ -298,7 +299,7 @@ bool MainMenu::frame() {
     if (state == Menu && i == 0)
       setDrawColor(220, 80, 80);
     else if (state == Menu && i == 3 && !hangarOpen)
-      setDrawColor(32, 32, 32);
+      setDrawColor(96, 96, 96);  // locked: readable, plainly not lit like the others
     else if (state == Menu)
       setDrawColor(255, 255, 255);
     else if (state == Pilots) {
@@ -360,6 +361,8 @@ bool MainMenu::frame() {
     }
     clearPendingInput();
   }
+  // Ship configurations found damaged meanwhile: the player hears of it.
+  for (const std::string& notice : takeUnreadConfigNotices()) showMessageBox(notice);
   if (state == Stage) runStageSelect();
   if (state == Editors) runEditors();
   return state != Leave;
@@ -368,7 +371,8 @@ bool MainMenu::frame() {
 void saveOnLeavingMenu() {
   for (const Ref<Profile>& pilot : pilotState.pilots)
     if (pilot) pilot->save();
-  saveDisplayAndVolumeOptions();
+  // The game is ending anyway: an unwritable options file is logged.
+  tryUpdateOptions(displayAndVolumeOptionRows());
 }
 
 void runMainMenu() {

@@ -13,13 +13,22 @@ RefList<MenuParticle>& menuParticles() {
   return particles;
 }
 
+namespace {
+
+// A fresh depth, brightness and size, entering at the right edge.
+void restartParticle(MenuParticle& particle) {
+  particle.drawMod = static_cast<float>(gameRandom().uniform(0, 1));
+  particle.alpha = particle.drawMod + 0.1f;
+  particle.size = gameRandom().range(5, 15);
+  particle.x = static_cast<float>(particle.size) + displaySettings.resolutionWidth;
+}
+
+}  // namespace
+
 void MenuParticle::update(float speed) {
   x -= alpha * speed;
   if (x > -20) return;
-  drawMod = static_cast<float>(gameRandom().uniform(0, 1));
-  alpha = drawMod + 0.1f;
-  size = gameRandom().range(5, 15);
-  x = static_cast<float>(size) + displaySettings.resolutionWidth;
+  restartParticle(*this);
 }
 
 void MenuParticle::draw(float rise, int band) {
@@ -41,7 +50,16 @@ void updateMenuParticles(float speed) {
   if (wanted == 0) particles.clear();
   if (static_cast<int>(particles.size()) != wanted) {
     particles.clear();
-    for (int i = 0; i < wanted; ++i) particles.addLast(makeRef<MenuParticle>());
+    // A new swarm starts spread over the whole strip: entering all at the
+    // right edge at once, the depth-bound speeds would draw them out into
+    // one diagonal streak.
+    for (int i = 0; i < wanted; ++i) {
+      Ref<MenuParticle> particle = makeRef<MenuParticle>();
+      restartParticle(*particle);
+      particle->x = static_cast<float>(
+          gameRandom().uniform(0, std::max(1.0f, displaySettings.resolutionWidth)));
+      particles.addLast(particle);
+    }
   }
   particles.forEach([&](MenuParticle& particle) { particle.update(speed); });
 }

@@ -326,6 +326,7 @@ void HUD_options::captureBinding(int action, int device) {
   int captured = -1;
   for (;;) {
     beginModalFrame();
+    if (eachFrame) eachFrame();
     backdrop.draw(0.5f);
     drawPanel(left, top, 400, 150, {20, 16, 34}, 1);
     setDrawColor(230, 230, 230);
@@ -356,9 +357,9 @@ void HUD_options::captureBinding(int action, int device) {
   keyButtons[action][device]->text = bindingCellText(action, device);
 }
 
-void saveDisplayAndVolumeOptions() {
+std::vector<OptionRow> displayAndVolumeOptionRows() {
   const DisplaySettings& d = displaySettings;
-  updateOptions({
+  return {
       {"resolution_override", "1"},
       {"resolution", std::to_string(toIntSaturating(d.resolutionWidth)) + "," +
                          std::to_string(toIntSaturating(d.resolutionHeight))},
@@ -366,15 +367,21 @@ void saveDisplayAndVolumeOptions() {
       {"sound_global", volumeText(volumeSettings.soundGlobal)},
       {"sound_effects", volumeText(volumeSettings.soundEffects)},
       {"sound_music", volumeText(volumeSettings.soundMusic)},
-  });
+  };
 }
 
-void runOptionsScreen() {
+void saveDisplayAndVolumeOptions() {
+  updateOptions(displayAndVolumeOptionRows());
+}
+
+void runOptionsScreen(const std::function<void()>& eachFrame) {
   Ref<HUD_options> screen = makeRef<HUD_options>();
+  screen->eachFrame = eachFrame;
   screen->init();
   clearPendingInput();
   while (screen->abort != 1) {
     beginModalFrame();
+    if (eachFrame) eachFrame();
     screen->draw();
     screen->update(theCursor().click);
     if (actionHit("escape", -1) > 0) screen->abort = 1;

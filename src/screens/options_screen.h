@@ -8,9 +8,11 @@
 // however the game is left afterwards.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "base/ref_list.h"
+#include "shell/options_file.h"
 #include "ui/button.h"
 #include "ui/hud.h"
 
@@ -44,6 +46,9 @@ class HUD_options : public HUD {
   Ref<Button> resetB;
   Ref<Button> joyoffsetB;
   int joydetected = 0;
+  // Runs once in every frame of the screen and of its capture box (a paused
+  // LAN host serves its players there). Empty: nothing.
+  std::function<void()> eachFrame;
 
  private:
   void drawBackground();
@@ -52,13 +57,16 @@ class HUD_options : public HUD {
 };
 
 // Runs the options screen until RETURN or the escape action, then saves
-// the bindings, display mode and volumes.
-void runOptionsScreen();
+// the bindings, display mode and volumes. `eachFrame` runs once a frame
+// meanwhile, the capture box's frames included.
+void runOptionsScreen(const std::function<void()>& eachFrame = {});
 
 // Writes the display mode (with "resolution_override 1") and the three
 // volumes to the options file: what the options screen and the main menu's
 // exit keep for the next run.
 void saveDisplayAndVolumeOptions();
+// Those option rows, for a save that must not end the game (quitting).
+std::vector<OptionRow> displayAndVolumeOptionRows();
 
 // The text of a binding cell: "n/a" unbound, "Button " + (n + 1) for a
 // joystick button, else the key-name table's entry.

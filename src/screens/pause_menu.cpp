@@ -33,14 +33,6 @@ void servicePausedNetwork() {
   if (battleMenuHooks().servicePausedNetwork) battleMenuHooks().servicePausedNetwork();
 }
 
-void runOptionsFromPause() {
-  if (battleMenuHooks().runOptionsScreen) {
-    battleMenuHooks().runOptionsScreen();
-  } else {
-    runOptionsScreen();
-  }
-}
-
 // The yes/no question before progress is lost, laid out and answered as
 // every yes/no question of the game (YES counts at once, NO and Escape
 // after 50 ms, Escape meaning yes), but inside the pause menu's own loop so
@@ -127,7 +119,8 @@ int pauseMenu(int cursorX, int cursorY, int suspendable, int warnOnEnd) {
     }
     if (options->pressed == 2) {
       endModalFrame();
-      runOptionsFromPause();
+      // The network is served all the while the options are open.
+      runOptionsScreen(servicePausedNetwork);
       clearPendingInput();
       continue;
     }

@@ -72,7 +72,10 @@ void PilotSelect::layOutSlot(int slot, int menuX, int menuTop) {
     button.maxText = static_cast<int>(maxPilotNameLength);
     button.allow_underscores = 0;
     button.text.clear();
-    button.text_RGB = {128, 128, 128};
+    // A slot whose file could not be read says so in a warmer tone.
+    bool damaged = !pilotState.damagedFiles[static_cast<std::size_t>(slot)].empty();
+    button.text_RGB =
+        damaged ? std::array<int, 3>{214, 120, 96} : std::array<int, 3>{128, 128, 128};
   }
 }
 
@@ -120,6 +123,12 @@ PilotSelect::Outcome PilotSelect::frame(int menuX, int menuTop) {
     } else if (button.toggle == 2 && !wasEditing) {
       // Clicked into: the placeholder goes, and so does the current pilot.
       if (editingSlot >= 0) cancelEditing();
+      const std::string& damaged = pilotState.damagedFiles[static_cast<std::size_t>(slot)];
+      if (!damaged.empty() && !damageToldFor[static_cast<std::size_t>(slot)]) {
+        damageToldFor[static_cast<std::size_t>(slot)] = true;
+        showMessageBox("THE PROFILE IN THIS SLOT COULD NOT BE READ. ITS FILE IS KEPT AS " +
+                       damaged.substr(damaged.find_last_of('/') + 1) + ".");
+      }
       button.text.clear();
       editingSlot = slot;
       setCurrentPilot(nullptr);
@@ -134,7 +143,9 @@ PilotSelect::Outcome PilotSelect::frame(int menuX, int menuTop) {
     std::string typed = button.text;
     int textBox = button.textBox;
     if (textBox && button.toggle != 2) {
-      button.text = "- blank profile -";
+      button.text = pilotState.damagedFiles[static_cast<std::size_t>(slot)].empty()
+                        ? "- blank profile -"
+                        : "- profile could not be read -";
     } else if (textBox && typed.empty()) {
       button.text = "[ enter name ]";
       button.textBox = 0;  // no blinking "_" after the invitation

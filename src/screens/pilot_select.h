@@ -2,7 +2,9 @@
 // The pilot select of the main menu: the four pilot slots as buttons on the
 // menu's rows. A slot with a pilot shows the name (framed "[ NAME ]" for the
 // current pilot) and a click makes that pilot current. An empty slot is a
-// strict name box ("- blank profile -" while idle); finishing a name there
+// strict name box ("- blank profile -" while idle, or "- profile could not
+// be read -" when the slot's file was damaged and kept aside: clicking into
+// it says so once); finishing a name there
 // creates the pilot, makes it current and returns to the main menu. Names
 // follow the pilot-name rule; "base" earns a question of its own. DELETE
 // PILOT (top right) deletes the current pilot after asking; EXIT GAME
@@ -32,6 +34,8 @@ class PilotSelect : public Object {
   std::array<Ref<Button>, 4> slotButtons;
   Ref<Button> deleteB, exitB;
   int editingSlot = -1;
+  // The damaged profile of a slot was explained to the player.
+  std::array<bool, 4> damageToldFor{};
 
  private:
   Outcome finishName(int slot, const std::string& name);

@@ -78,6 +78,9 @@ std::list<Ref<Entry>> buildUnlockEntries(Profile& pilot) {
 
 int buyUnlockEntry(Profile& pilot, Entry& entry) {
   if (entry.unlocked || pilot.points < entry.cost) return 0;
+  // The charge comes first, so that every save the unlock makes on its way
+  // holds the charge too; a failed unlock gives the points back.
+  pilot.points -= entry.cost;
   int done = 0;
   switch (entry.entryClass) {
     case 0:
@@ -108,10 +111,12 @@ int buyUnlockEntry(Profile& pilot, Entry& entry) {
       break;
   }
   if (!done) {
+    pilot.points += entry.cost;
     printLog("could not unlock " + entry.name + "; nothing was charged");
     return 0;
   }
-  pilot.points -= entry.cost;
+  // The unlock and its charge reach the pilot file together.
+  pilot.save();
   entry.unlocked = 1;
   // Rebuilt in colour on the next draw.
   entry.gfx = nullptr;

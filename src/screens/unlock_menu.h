@@ -15,8 +15,9 @@ class Profile;
 // The items on sale for a pilot, in the order the menu shows them.
 std::list<Ref<Entry>> buildUnlockEntries(Profile& pilot);
 
-// Buys an item for the pilot: 1 (and the points taken, the item unlocked)
-// when the unlock succeeded, else 0 with nothing charged.
+// Buys an item for the pilot: 1 (and the points taken, the item unlocked,
+// both saved at once in the pilot file) when the unlock succeeded, else 0
+// with nothing charged.
 int buyUnlockEntry(Profile& pilot, Entry& entry);
 
 // Runs the menu for the current pilot until the player leaves it.

@@ -450,6 +450,30 @@ int textOnlyLoadString(lua_State* state) {
   return 2;
 }
 
+// isNull(value): true for nil and for the null handle, false for anything
+// else; the one way scripts test for "no object" (the null handle is a
+// userdata, so `handle == nil` is never true).
+int isNullCall(lua_State* state, Object*, const void*) {
+  lua_pushlightuserdata(state, &nullHandleKey);
+  lua_rawget(state, LUA_REGISTRYINDEX);
+  bool null = lua_isnoneornil(state, 1) || lua_rawequal(state, 1, -1);
+  lua_pop(state, 1);
+  lua_pushboolean(state, null);
+  return 1;
+}
+
+[[maybe_unused]] const bool isNullRegistered = [] {
+  static const ScriptType boolean{ScriptTypeKind::boolean};
+  static const ScriptType anyObject{ScriptTypeKind::object, &typeid(Object)};
+  ScriptMember isNull;
+  isNull.name = "isNull";
+  isNull.type = &boolean;
+  isNull.parameters = {&anyObject};
+  isNull.call = isNullCall;
+  scriptRegistry().addFunction(std::move(isNull));
+  return true;
+}();
+
 int globalFunctionCall(lua_State* state) {
   auto* member = static_cast<const ScriptMember*>(lua_touserdata(state, lua_upvalueindex(1)));
   return scriptEdge(state, [&] { return member->call(state, nullptr, member->callee.bytes); });

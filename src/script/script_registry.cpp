@@ -87,6 +87,8 @@ std::string scriptTypeName(const ScriptType& type) {
       return "float";
     case ScriptTypeKind::doubleNumber:
       return "double";
+    case ScriptTypeKind::boolean:
+      return "boolean";
     case ScriptTypeKind::string:
       return "string";
     case ScriptTypeKind::object:

@@ -16,6 +16,7 @@ enum class ScriptTypeKind {
   longInteger,   // "long": 64-bit signed
   floatNumber,   // "float"
   doubleNumber,  // "double"
+  boolean,       // "boolean": a Lua true or false (isNull's answer)
   string,        // "string"
   object,        // an object of a registered class (or a subclass)
   array,         // fixed or run-time sized, indexed from 0; 2-D arrays nest

@@ -1,5 +1,6 @@
 #include "session/battle_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "shell/binding_queries.h"
 #include "shell/cursor.h"
 #include "shell/display_settings.h"
+#include "shell/launch_options.h"
 #include "shell/music_player.h"
 #include "ships/ship.h"
 #include "sim/control.h"
@@ -29,6 +31,7 @@
 namespace {
 
 constexpr int kDeadDelayMs = 750;
+constexpr int kFinishStageKey = 48;  // 0
 
 bool anyPlayerShipAlive(Level& stage) {
   bool alive = false;
@@ -50,7 +53,9 @@ void prepareGameOver(GameMode& session, Level& stage, BattleFrameState& state) {
   setup.mapName = stage.name;
   Ship* ship = firstPlayerShip(stage);
   setup.ship = Ref<Ship>(ship);
-  setup.restartAvailable = 0;  // outside a campaign there is no restart
+  // The paid continue belongs to a campaign; a single battle offers retry
+  // and abort.
+  setup.restartAvailable = session.inCampaign() ? 1 : 0;
   setup.restartCost = session.hardcore ? 0 : 500;
   setup.profilePoints = hooks.pilotPoints ? hooks.pilotPoints() : 0;
   setup.shipPoints = ship ? static_cast<int>(ship->points) : 0;
@@ -107,6 +112,9 @@ BattleFrameResult hostBattleFrame(GameMode& session, Level& stage, BattleFrameSt
     namedTimerSetLoop(stage.timerList, "deaddelay", 0);
   }
 
+  // 4. The developer's 0 key finishes the stage at once.
+  if (launchOptions.developer && keyHit(kFinishStageKey) > 0) stage.finish();
+
   // 5. The pause menu: the escape action, or in single player a lost focus.
   SessionHooks& hooks = sessionHooks();
   bool pause = actionHit("escape", -1) > 0 || (!session.multiplayer && !appHasFocus());
@@ -121,14 +129,35 @@ BattleFrameResult hostBattleFrame(GameMode& session, Level& stage, BattleFrameSt
   if (closeRequested()) quitGame();
 
   // 7. The end of the stage.
-  if (stage.finished == 1 || session.abort) return BattleFrameResult::stageOver;
+  if (stage.finished == 1 || session.abort || session.retry) return BattleFrameResult::stageOver;
   return BattleFrameResult::goOn;
 }
 
 void GameMode::play(const std::string& stage) {
   if (abort) return;
-  playStage(stage);
+  // RETRY on the game-over screen plays the stage again with the same ships.
+  do {
+    retry = 0;
+    playStage(stage);
+  } while (retry && !abort);
+  retry = 0;
 }
+
+namespace {
+
+// A cleared stage outside a campaign banks what the ship earned, as a
+// failed one does (a campaign keeps its battles' points in the starmap).
+void bankClearedStage(GameMode& session, Level& stage) {
+  if (stage.failure || stage.finished != 1 || session.inCampaign()) return;
+  SessionHooks& hooks = sessionHooks();
+  Ship* ship = firstPlayerShip(stage);
+  int earned = ship ? std::max(0, static_cast<int>(ship->points)) : 0;
+  if (earned == 0 || !hooks.setPilotPoints || !hooks.pilotPoints) return;
+  hooks.setPilotPoints(hooks.pilotPoints() + earned);
+  printLog("stage cleared: " + std::to_string(earned) + " points to the pilot");
+}
+
+}  // namespace
 
 void GameMode::playStage(const std::string& stageName) {
   installSessionHooks();
@@ -187,6 +216,7 @@ void GameMode::playStage(const std::string& stageName) {
   while (hostBattleFrame(*this, *stage, state) == BattleFrameResult::goOn)
     if (hooks.endFrame) hooks.endFrame();
   lastStageResult = stageResultOf(*this, *stage);
+  bankClearedStage(*this, *stage);
   endStageForPlayers(lastStageResult);
   // The host's own player sees the end like every other.
   client_play_handshake();

@@ -13,11 +13,9 @@ struct BattleMenuHooks {
   // One network service while the battle is paused: sync the host and check
   // its clients, so a paused LAN game keeps its players. Empty: nothing to
   // serve (no network session).
+  // The pause menu runs it in each of its frames, those of the options
+  // screen and its capture box included.
   std::function<void()> servicePausedNetwork;
-  // Runs the options screen from the pause menu, for a session that must keep
-  // its network serviced meanwhile. Empty: the options screen runs as it
-  // does from the main menu.
-  std::function<void()> runOptionsScreen;
 
   // The current pilot's bank (Profile.points). Empty: 0, so a continue is
   // never affordable.
@@ -30,7 +28,7 @@ struct BattleMenuHooks {
   // else happens.
   std::function<void()> abortGame;             // "[A]BORT": the session's abort
   std::function<void(int cost)> continueGame;  // "[C]ONTINUE": abort, restart, cost off the bank
-  std::function<void()> retryStage;            // "[R]ETRY": back to stage selection
+  std::function<void()> retryStage;            // "[R]ETRY": the stage starts over
   std::function<void()> endOfRunAcknowledged;  // "NEXT" on the end-of-run screen
 };
 

@@ -100,7 +100,7 @@ void readMessages(TGNetHost& host, bool hosting) {
   for (const Ref<TGNetObject>& message : host.Messages()) {
     if (!fromHost(*message, hosting)) {
       // A client sends no messages.
-      logPeerProblemOnce(message->OwnerPeer(), "a message from a client");
+      refusePeerInput(*message, "a message from a client");
       continue;
     }
     if (message->GetInt(0) == emitterMessageKind) receiveCheckedEmitterMessage(*message);

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "script/script_class.h"
+#include "session/deploy_memory.h"
 #include "session/session_hooks.h"
 #include "ships/chassis.h"
 #include "ships/component.h"
@@ -34,8 +35,7 @@ Ref<GameMode>& currentSession() {
 }
 
 std::string& lastPlayedChassis() {
-  static std::string chassis;
-  return chassis;
+  return deployMemory.lastPlayedChassis;
 }
 
 void GameMode::playSelected() {
@@ -62,6 +62,11 @@ void GameMode::singleplayer_modify(int money) {
 
 void GameMode::singleplayer_starnode(const std::string& starmap) {
   if (sessionHooks().starmapLeg) {
+    struct LegRunning {
+      int& legs;
+      explicit LegRunning(int& count) : legs(++count) {}
+      ~LegRunning() { --legs; }
+    } running(campaignLegs_);
     sessionHooks().starmapLeg(*this, starmap);
     return;
   }
@@ -72,11 +77,17 @@ void GameMode::singleplayer_starnode(const std::string& starmap) {
 // ---- The deploy list ----
 
 void GameMode::addDeployableShip(const std::string& chassis, const std::string& config) {
+  SessionHooks& hooks = sessionHooks();
+  std::string pilot = hooks.currentPilotName ? hooks.currentPilotName() : std::string();
+  addDeployableShipOf(chassis, config, pilot);
+}
+
+void GameMode::addDeployableShipOf(const std::string& chassis, const std::string& config,
+                                   const std::string& owner) {
   printLog("ATTEMPTING TO ADD DEPLOYABLE SHIP: " + chassis + "," + config);
   SessionHooks& hooks = sessionHooks();
   if (!hooks.makeDeployableShip) return;
-  std::string pilot = hooks.currentPilotName ? hooks.currentPilotName() : std::string();
-  Ref<Ship> ship = hooks.makeDeployableShip(chassis, config, pilot);
+  Ref<Ship> ship = hooks.makeDeployableShip(chassis, config, owner);
   if (ship) deployList.addLast(ship);
 }
 
@@ -116,9 +127,10 @@ void GameMode::addBaseDeployableShips(const std::string& chassis, const std::str
 void GameMode::addMissionDeployableShips(const std::string& chassis, const std::string& config) {
   SessionHooks& hooks = sessionHooks();
   if (!hooks.configFiles || name.empty()) return;
+  // The mission's own configuration files, not a pilot's of the same names.
   for (const auto& file : hooks.configFiles(name, 0))
     if (sameIgnoringCase(file[0], name) && wanted(file, chassis, config))
-      addDeployableShip(file[1], file[2]);
+      addDeployableShipOf(file[1], file[2], file[0]);
 }
 
 void GameMode::clearDeployableShips() {
@@ -127,6 +139,15 @@ void GameMode::clearDeployableShips() {
 
 void GameMode::addComponent(const std::string& componentName) {
   inventoryList.addLast(newComponent(componentName));
+}
+
+Ref<Object> GameMode::newStarnodeGenerator(const std::string& starmap, int wid, int het) {
+  if (!sessionHooks().newStarnodeGenerator) {
+    printLog("no starmap generator in this game for " + starmap);
+    return {};
+  }
+  generator = sessionHooks().newStarnodeGenerator(*this, starmap, wid, het);
+  return generator;
 }
 
 void GameMode::addUnlockedComponents() {
@@ -211,6 +232,7 @@ VANTREL_SCRIPT_CLASS(GameMode, Object) {
   script.field("restart", &GameMode::restart);
   script.field("abort", &GameMode::abort);
   script.readOnlyField("loaded", &GameMode::loaded);
+  script.readOnlyField("generator", &GameMode::generator);
   script.method("playSelected", &GameMode::playSelected);
   script.method("deploy", &GameMode::deploy);
   script.method("singleplayer_modify", &GameMode::singleplayer_modify);
@@ -226,6 +248,7 @@ VANTREL_SCRIPT_CLASS(GameMode, Object) {
   script.method("addUnlockedComponents", &GameMode::addUnlockedComponents);
   script.method("addPlayableComponents", &GameMode::addPlayableComponents);
   script.method("addComponent", &GameMode::addComponent);
+  script.method("newStarnodeGenerator", &GameMode::newStarnodeGenerator);
   script.method("setAllies", &GameMode::setAllies);
   script.method("setEnemies", &GameMode::setEnemies);
   script.method("setNeutral", &GameMode::setNeutral);

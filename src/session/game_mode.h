@@ -61,6 +61,8 @@ class GameMode : public Object {
   void addUnlockedComponents();
   void addPlayableComponents();
   void addComponent(const std::string& componentName);
+  // generator = a new starmap generator for this mission (see session_hooks.h).
+  Ref<Object> newStarnodeGenerator(const std::string& starmap, int wid, int het);
   void setAllies(int a, int b, int oneWay);
   void setEnemies(int a, int b, int oneWay);
   void setNeutral(int a, int b, int oneWay);
@@ -100,13 +102,23 @@ class GameMode : public Object {
   int restart = 0;
   int abort = 0;
   int loaded = 0;
+  // The game-over screen's RETRY: the stage that just failed starts over.
+  int retry = 0;
+  // A campaign leg (the starmap) is running: its battles offer the paid
+  // continue and keep their points in the starmap's bank.
+  bool inCampaign() const { return campaignLegs_ > 0; }
   // The stage's outcome as the host saw it at its end ("" before), and on
   // a client as the host reported it.
   std::string lastStageResult;
+  Ref<Object> generator;  // the StarnodeGenerator of the running campaign leg
 
  private:
   void playStage(const std::string& stage);
   void runMissionScript();
+  // addDeployableShip with the configuration of a given owner.
+  void addDeployableShipOf(const std::string& chassis, const std::string& config,
+                           const std::string& owner);
+  int campaignLegs_ = 0;
 };
 
 // The running session (null between sessions).

@@ -20,6 +20,7 @@
 #include "session/player_slots.h"
 #include "session/session_automation.h"
 #include "session/session_hooks.h"
+#include "session/session_lifecycle.h"
 #include "shell/camera.h"
 #include "ships/ship.h"
 #include "sim/control.h"
@@ -57,9 +58,19 @@ bool ownJoinDone() {
 }
 
 void refuseInput(const TGNetObject& input, const std::string& why) {
-  LanState& lan = lanState();
-  if (!lan.refusedInputs.insert(&input).second) return;
-  logPeerProblemOnce(input.OwnerPeer(), why);
+  if (!wasRefused(input)) refusePeerInput(input, why);
+}
+
+// A departed player's ship leaves the stage with it: no input holds its
+// fire or thrust, and it no longer keeps the stage from failing.
+void retireDepartedShip(PlayerSeat& seat) {
+  Ship* ship = dynamic_cast<Ship*>(seat.player->GetTarget().get());
+  if (!ship) return;
+  Ref<Ship> keep(ship);
+  if (ship->controller) ship->controller->remoteInput = nullptr;
+  if (const Ref<Level>& stage = currentStage()) stage->playerShipList.remove(ship);
+  if (ship->inWorld()) ship->remove();
+  printLog("player " + std::to_string(seat.number) + "'s ship leaves the stage with its player");
 }
 
 }  // namespace
@@ -67,7 +78,7 @@ void refuseInput(const TGNetObject& input, const std::string& why) {
 int GameMode::host_host() {
   NetSessionState& net = netSessionState();
   netHostIP = lan::localAddress;
-  lanState().seats.clear();
+  forgetPeers();
   SessionHooks& hooks = sessionHooks();
   if (!multiplayer) {
     // Single player: the same session over the in-process transport; no port is opened.
@@ -132,7 +143,7 @@ int GameMode::client_join() {
     }
     if (closeRequested()) {
       printLog("window closed while joining");
-      std::exit(0);
+      quitGame();
     }
     net.netHost->Wait(20);
     net.netHost->Sync();
@@ -152,13 +163,12 @@ int GameMode::host_newclient_handshake() {
     int kind = object.GetInt(0);
     if (object.IsRemote() && kind != lan_kind::input) {
       // A client owns only its input object; its other objects are never used.
-      logPeerProblemOnce(object.OwnerPeer(),
-                         "an object of kind " + std::to_string(kind) + " from a client");
+      refuseInput(object, "an object of kind " + std::to_string(kind) + " from a client");
       continue;
     }
     if (kind == lan_kind::input && !seatOfInput(&object) &&
         object.GetString(input_object_slot::state) == client_state::joinPlease) {
-      if (lan.refusedInputs.count(&object)) continue;
+      if (wasRefused(object)) continue;
       if (object.IsRemote() &&
           std::any_of(lan.seats.begin(), lan.seats.end(),
                       [&](const PlayerSeat& seat) { return seat.peer == object.OwnerPeer(); })) {
@@ -244,6 +254,7 @@ int GameMode::host_checkclients() {
       continue;
     }
     printLog("++++ player " + std::to_string(seat.number) + " has scampered! ++++");
+    retireDepartedShip(seat);
     seat.player->SetTarget(nullptr);
     seat.player->Close();
     lan.seats.erase(lan.seats.begin() + static_cast<std::ptrdiff_t>(i));
@@ -308,6 +319,20 @@ int GameMode::host_deploy_handshake() {
   return everyoneChose ? 1 : 0;
 }
 
+int sitOutUndecidedPlayers() {
+  int seated = 0;
+  for (PlayerSeat& seat : lanState().seats) {
+    TGNetObject& player = *seat.player;
+    if (seat.peer == 0 || player.GetString(player_slots::state) == player_state::chosen) continue;
+    printLog("player " + std::to_string(seat.number) + " chose no ship within " +
+             std::to_string(lan::deployTimeLimitMs / 1000) + " s and sits this stage out");
+    player.SetString(player_slots::shipConfiguration, "");
+    player.SetString(player_slots::state, player_state::chosen);
+    ++seated;
+  }
+  return seated;
+}
+
 int shipEntryCount(const std::string& entryText) {
   int count = 0;
   for (std::size_t at = entryText.find("[name]"); at != std::string::npos;
@@ -344,8 +369,9 @@ int GameMode::client_deploy_handshake() {
   printLog("   [GAMMA] -- client selected ship " + std::to_string(choice));
   input->SetInt(input_object_slot::deployIndex, choice);
   input->SetString(input_object_slot::state, client_state::chose);
+  // The launch cost the deploy screen showed; the bank never goes below 0.
   int cost = hooks.deployEntryCost ? hooks.deployEntryCost(entries, choice) : 0;
-  if (cost != 0 && hooks.setPilotPoints) hooks.setPilotPoints(bank - cost);
+  if (cost > 0 && hooks.setPilotPoints) hooks.setPilotPoints(std::max(0, bank - cost));
   return 1;
 }
 

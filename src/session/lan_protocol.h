@@ -33,5 +33,9 @@ void endStageForPlayers(const std::string& result);
 // Host: routes the emitter messages of the world to the remote players.
 void routeEmitterMessagesToPlayers();
 
+// Host: every other machine's player still choosing a ship sits the stage
+// out (the deploy step's time is up); the number of them.
+int sitOutUndecidedPlayers();
+
 // The number of "[name]" entries of a ship entry text.
 int shipEntryCount(const std::string& entryText);

@@ -56,7 +56,8 @@ namespace lan {
 constexpr int defaultPort = 4004;        // the UDP port of a LAN game
 constexpr int connectTimeoutMs = 10000;  // a joining client's connect time-out
 constexpr const char* localAddress = "127.0.0.1";
-constexpr int selfJoinServices = 19;  // the host's own player joins within this many services
-constexpr int maxPlayers = 8;                // players in one game, the host's own included
-constexpr int maxPilotNameBytes = 16;        // a pilot name from a peer is cut to this
+constexpr int selfJoinServices = 19;      // the host's own player joins within this many services
+constexpr int maxPlayers = 8;             // players in one game, the host's own included
+constexpr int maxPilotNameBytes = 16;     // a pilot name from a peer is cut to this
+constexpr int deployTimeLimitMs = 60000;  // a joined player's time to choose a ship
 }  // namespace lan

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/object.h"
@@ -35,8 +36,10 @@ struct LanState {
   // and while the lobby is open), and how many players may join.
   bool joinsOpen = false;
   int playerLimit = 8;
-  // Host: input objects refused once (so each is logged once).
-  std::set<const TGNetObject*> refusedInputs;
+  // Host: the objects and messages refused, by the peer they came from (each
+  // counted once), and how many each peer has had refused.
+  std::set<std::pair<NetPeerId, const TGNetObject*>> refusedInputs;
+  std::map<NetPeerId, int> refusals;
   // Log lines about one peer that are written only once: "peer: problem".
   std::set<std::string> loggedProblems;
 
@@ -52,10 +55,20 @@ struct LanState {
 LanState& lanState();
 // Forgets every seat, mirror and the HUD (tests, the end of a session).
 void resetLanState();
+// Forgets the seats and what the peers had refused (a new session's start).
+void forgetPeers();
 
 // Writes a line about a peer's input once per peer and problem; the peer's
 // later input of the same kind is dropped silently.
 void logPeerProblemOnce(NetPeerId peer, const std::string& problem);
+
+// The host refuses an object or message of a peer: logged once per problem,
+// counted once per object (every message counts); the peer is disconnected
+// at its `refusalsBeforeDisconnect`-th refusal (the host's own process never
+// is). wasRefused: whether that object was refused before.
+constexpr int refusalsBeforeDisconnect = 3;
+void refusePeerInput(const TGNetObject& what, const std::string& problem);
+bool wasRefused(const TGNetObject& what);
 
 // The seat whose input object or player object this is; null when none.
 PlayerSeat* seatOfInput(const TGNetObject* input);

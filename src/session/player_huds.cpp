@@ -133,10 +133,12 @@ void installSessionHooks() {
     session->abort = 1;
     session->restart = 1;
   };
-  // The retry (its button or the R key): the stage ends and the stage select follows.
+  // The retry (its button or the R key): the failed stage starts over.
   menus.retryStage = [] {
-    if (const Ref<Level>& level = currentStage()) level->finished = 1;
-    if (const Ref<GameMode>& session = currentSession()) session->abort = 1;
+    if (const Ref<GameMode>& session = currentSession()) {
+      printLog("retrying the stage");
+      session->retry = 1;
+    }
   };
   menus.endOfRunAcknowledged = [] {
     if (const Ref<GameMode>& session = currentSession()) session->abort = 1;

@@ -73,7 +73,7 @@ struct SessionHooks {
   // A stage of `mission` was lost with the ship's score and the stage's
   // "wave" (the arcade keeps the pilot's best run). Empty: nothing kept.
   std::function<void(const std::string& mission, int score, int wave)> stageLostWithScore;
-  // Saves the current pilot (the window is closing). Empty: nothing saved.
+  // Saves every pilot (the game is quitting). Empty: nothing saved.
   std::function<void()> savePilot;
   // Whether the current pilot has unlocked a chassis for deploying, and
   // whether the chassis is free for everyone. Empty: every chassis is.
@@ -107,7 +107,8 @@ struct SessionHooks {
   // index, -1 still choosing, -2 left. `opening` on the first frame. Empty:
   // the first ship.
   std::function<int(const std::string& entryText, int bank, bool opening)> deployScreenFrame;
-  // The launch cost of entry `index` of a ship entry text. Empty: 0.
+  // The launch cost of entry `index` of a ship entry text, as the deploy
+  // screen shows it (a fifth of the written cost). Empty: 0.
   std::function<int(const std::string& entryText, int index)> deployEntryCost;
   // The LAN menu: the player chooses to host or join (and where). False
   // when cancelled. Empty: host.
@@ -121,6 +122,10 @@ struct SessionHooks {
   // into a new starmap (false when it cannot be). Empty: no campaign here.
   std::function<void(GameMode& session, const std::string& starmap)> starmapLeg;
   std::function<bool(GameMode& session)> loadCampaign;
+  // A new starmap generator for the session's mission (newStarnodeGenerator):
+  // made, init'ed and published to scripts as "generator". Empty: none.
+  std::function<Ref<Object>(GameMode& session, const std::string& starmap, int wid, int het)>
+      newStarnodeGenerator;
 
   // ---- The client frame ----
   // Draws the nine layers of sprites and particles, calling beforeLayer3

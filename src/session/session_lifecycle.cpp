@@ -4,6 +4,9 @@
 #include "session/session_lifecycle.h"
 
 #include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "base/fatal_error.h"
@@ -25,10 +28,12 @@
 #include "session/session_hooks.h"
 #include "shell/binding_queries.h"
 #include "shell/cursor.h"
+#include "shell/display_settings.h"
 #include "shell/frame_clock.h"
 #include "shell/frame_loop.h"
 #include "shell/frame_timing.h"
 #include "shell/music_player.h"
+#include "shell/options_file.h"
 #include "shell/sound_player.h"
 #include "ships/chassis.h"
 #include "sim/control.h"
@@ -37,6 +42,7 @@
 #include "sim/world_lists.h"
 #include "stage/level.h"
 #include "ui/messages.h"
+#include "ui/ui_drawing.h"
 
 SessionAutomation& sessionAutomation() {
   static SessionAutomation automation;
@@ -156,8 +162,11 @@ int GameMode::host() {
   farewell(*this);
   if (netSessionState().netHost) netSessionState().netHost->Close();
   localInput() = nullptr;
-  lan.seats.clear();
   cleanupSession();
+  // Nothing of this session's peers outlives it (a refusal least of all: a
+  // later join whose object took a refused one's place would be skipped).
+  forgetPeers();
+  lan.joinsOpen = false;
   effects().sendToRemotePlayers = nullptr;
   netSessionState().netHost = nullptr;
   return 1;
@@ -186,19 +195,42 @@ void GameMode::runMissionScript() {
   printLog("mission metascript complete");
 }
 
+namespace {
+
+// The host's count-down while other players choose their ships, over the
+// host's own deploy screen (or alone once the host has chosen).
+void showDeployCountdown(float msLeft, bool hostChose) {
+  if (!graphicsModeOpen()) return;
+  if (hostChose) clearBackBuffer();
+  std::string text = "WAITING FOR PLAYERS TO CHOOSE: " +
+                     std::to_string(static_cast<int>(std::ceil(msLeft / 1000.0f))) + " s";
+  setDrawColor(235, 235, 235);
+  drawShadowText(text, (displaySettings.resolutionWidth - static_cast<float>(textWidth(text))) / 2,
+                 8);
+}
+
+}  // namespace
+
 void GameMode::deploy() {
   if (abort) return;
   const Ref<TGNetHost>& host = netSessionState().netHost;
   if (!host) return;
   bool done = false;
+  // A joined player who never chooses holds nobody up for longer than this.
+  float msLeft = static_cast<float>(lan::deployTimeLimitMs);
   while (!done && !abort) {
     startFrame();
     host->Sync();
     done = host_deploy_handshake() == 1;
     const Ref<TGNetObject>& input = localInput();
-    if (input && input->GetString(input_object_slot::state) != client_state::chose)
-      client_deploy_handshake();
+    bool hostChose = !input || input->GetString(input_object_slot::state) == client_state::chose;
+    if (!hostChose) client_deploy_handshake();
     if (!host_checkclients()) abort = 1;
+    if (!done && multiplayer) {
+      msLeft -= frameTiming.msPerFrame;
+      if (msLeft <= 0) sitOutUndecidedPlayers();
+      showDeployCountdown(std::max(msLeft, 0.0f), hostChose);
+    }
     endFrame();
   }
 }
@@ -315,13 +347,15 @@ void cleanupSession() {
   printLog("    post mem use : " + memoryInUse());
 }
 
-void quitGame() {
+void quitGame(bool graceful) {
+  printLog(graceful ? "quitting: the frame limit is reached" : "quitting: the window was closed");
   if (sessionHooks().savePilot) sessionHooks().savePilot();
   cleanupSession();
   chassisList().clear();
   if (musicState().musicChannel) musicState().musicChannel->stop();
-  soundState().interfaceChannel->stop();
+  if (soundState().interfaceChannel) soundState().interfaceChannel->stop();
   showSystemPointer(true);
+  if (graceful) endWithGrace();
   closeGraphicsMode();
   endProcess(0);
 }
@@ -342,7 +376,14 @@ bool runNewSession(const std::string& mission, const std::string& map, int multi
   session->multiplayer = multiplayer;
   if (multiplayer) {
     SessionHooks& hooks = sessionHooks();
-    if (hooks.lanMenu && !hooks.lanMenu(*session)) return false;
+    bool chosen = !hooks.lanMenu || hooks.lanMenu(*session);
+    // The address typed there is offered again next time.
+    const std::string& address = session->netHostIP;
+    if (!address.empty() && address != "127.0.0.1") {
+      optionValues.lastIp = address;
+      trySaveOption("last_ip", address);
+    }
+    if (!chosen) return false;
   } else {
     session->netHosting = 1;
   }

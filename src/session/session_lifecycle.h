@@ -18,9 +18,11 @@ void joinLanGame(const std::string& address);
 // Between stages and sessions: the stage, the world, the mirrors and every
 // replicated object above the players' own go.
 void cleanupSession();
-// The window was closed during a battle or on the starmap: the pilot is
-// saved, everything is let go and the process ends.
-[[noreturn]] void quitGame();
+// The window was closed (on any screen: the frame loop's quit runs it), or
+// the --frames limit was reached (graceful): every pilot is saved (the
+// current one also as "current_pilot" in the options), everything is let go and the process ends
+// (through endWithGrace when graceful).
+[[noreturn]] void quitGame(bool graceful = false);
 
 // "12345 KB": the memory the process holds, for the log.
 std::string memoryInUse();

@@ -1,5 +1,8 @@
 #include "shell/data_directories.h"
 
+#include "base/files.h"
+#include "base/log.h"
+
 DataDirectories dataDirectories;
 
 void setDataDirectories(const std::string& root) {
@@ -27,4 +30,17 @@ void setDataDirectories(const std::string& root) {
 
 std::string rootPath(const std::string& relative) {
   return (dataDirectories.root.empty() ? std::string(".") : dataDirectories.root) + "/" + relative;
+}
+
+void removeStaleTemporaryFilesOfTheGame() {
+  const DataDirectories& d = dataDirectories;
+  std::vector<std::string> folders = {
+      rootPath(""),       d.pilotsDir,        d.configSourceDir,    d.shipSourceDir,
+      d.starmapSourceDir, d.missionSourceDir, d.componentSourceDir, rootPath("screenshots/")};
+  for (const std::string& mission : listDirectory(d.missionSourceDir))
+    if (directoryExists(d.missionSourceDir + mission))
+      folders.push_back(d.missionSourceDir + mission + "/");
+  for (const std::string& folder : folders)
+    for (const std::string& name : removeStaleTemporaryFiles(folder))
+      printLog("removed " + folder + name + ", left over by an interrupted save");
 }

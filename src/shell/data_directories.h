@@ -33,3 +33,8 @@ void setDataDirectories(const std::string& root);
 
 // Files opened by name relative to the root: "log.txt", "screenshots/".
 std::string rootPath(const std::string& relative);
+
+// Deletes the temporary files that interrupted saves (a kill at the wrong
+// moment) left in the folders the game writes to, each with a log line.
+// Start-up calls it once.
+void removeStaleTemporaryFilesOfTheGame();

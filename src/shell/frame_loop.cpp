@@ -13,6 +13,7 @@
 
 namespace {
 ProcessEndHandler endHandler = nullptr;
+QuitHandler quitHandler = nullptr;
 long frameLimit = 0;
 long presented = 0;
 constexpr int keyEnter = 13, keyLeftAlt = 164, keyRightAlt = 165;
@@ -20,6 +21,14 @@ constexpr int keyEnter = 13, keyLeftAlt = 164, keyRightAlt = 165;
 
 void setProcessEndHandler(ProcessEndHandler handler) {
   endHandler = handler;
+}
+void setQuitHandler(QuitHandler handler) {
+  quitHandler = handler;
+}
+void quitNow(bool graceful) {
+  if (quitHandler) quitHandler(graceful);
+  if (graceful) endWithGrace();
+  endProcess(0);
 }
 void setFrameLimit(long frames) {
   frameLimit = frames > 0 ? frames : 0;
@@ -49,10 +58,10 @@ void presentFrame(FrameTimer* timer) {
   presentBackBuffer();
   if (waitOn) waitOn->wait();
   pollInput();
-  if (closeRequested()) endProcess(0);
+  if (closeRequested()) quitNow(false);
   ++presented;
   feedScriptedInput(presented);
-  if (frameLimit > 0 && presented >= frameLimit) endWithGrace();
+  if (frameLimit > 0 && presented >= frameLimit) quitNow(true);
   if ((keyDown(keyLeftAlt) || keyDown(keyRightAlt)) && keyHit(keyEnter) > 0) toggleFullscreen();
   clearBackBuffer();
 }

@@ -6,10 +6,20 @@
 class FrameTimer;
 
 // Shows the frame, serves the screenshot keys, waits for the timer (null:
-// the frame timer), reads input, ends the program at once when the window
-// was closed, serves Alt+Enter, and clears the back buffer. After the
-// --frames limit it ends the program cleanly (endWithGrace).
+// the frame timer), reads input, quits when the window was closed, serves
+// Alt+Enter, and clears the back buffer. After the --frames limit it quits
+// too, cleanly.
 void presentFrame(FrameTimer* timer = nullptr);
+
+// The game's own quit, run from every screen when the window is closed
+// (graceful false) or the --frames limit is reached (graceful true): it
+// saves what the player would lose and ends the process (never returns;
+// endWithGrace when graceful). Start-up sets the session's; without one the
+// process ends at once, or through endWithGrace when graceful.
+using QuitHandler = void (*)(bool graceful);
+void setQuitHandler(QuitHandler handler);
+// Quits as presentFrame does (through the handler when one is set).
+[[noreturn]] void quitNow(bool graceful);
 
 // The clean end: logs "--------- ending with grace ----------", closes a
 // diverted log, closes the window and ends the process with code 0.

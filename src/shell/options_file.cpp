@@ -199,16 +199,43 @@ void saveOption(const std::string& key, const std::string& value) {
   updateOptions({{key, value}});
 }
 
-void updateOptions(const std::vector<OptionRow>& rows) {
+namespace {
+
+enum class OptionsWrite { written, unreadable, unwritable };
+
+OptionsWrite writeOptionRows(const std::vector<OptionRow>& rows) {
   std::optional<std::vector<std::string>> lines = currentOrDefaultLines();
-  if (!lines) throw FatalError("Invalid options load & could not restore default!");
+  if (!lines) return OptionsWrite::unreadable;
   std::vector<std::string> kept = linesWithOptionRows(std::move(*lines), rows);
   for (int attempt = 0; attempt < saveAttempts; ++attempt) {
     printLog("attempting to save option file (try " + std::to_string(attempt) + ") ");
-    if (writeTextLinesWhole(dataDirectories.optionsPath, kept)) return;
+    if (writeTextLinesWhole(dataDirectories.optionsPath, kept)) return OptionsWrite::written;
     if (attempt + 1 < saveAttempts) sleepMs(saveRetryMs);
   }
-  throw FatalError("COULD NOT SAVE option file");
+  return OptionsWrite::unwritable;
+}
+
+}  // namespace
+
+void updateOptions(const std::vector<OptionRow>& rows) {
+  switch (writeOptionRows(rows)) {
+    case OptionsWrite::written:
+      return;
+    case OptionsWrite::unreadable:
+      throw FatalError("Invalid options load & could not restore default!");
+    case OptionsWrite::unwritable:
+      throw FatalError("COULD NOT SAVE option file");
+  }
+}
+
+bool tryUpdateOptions(const std::vector<OptionRow>& rows) {
+  if (writeOptionRows(rows) == OptionsWrite::written) return true;
+  printLog("COULD NOT SAVE option file: it stays as it was; the game goes on");
+  return false;
+}
+
+bool trySaveOption(const std::string& key, const std::string& value) {
+  return tryUpdateOptions({{key, value}});
 }
 
 void saveBindings() {

@@ -47,6 +47,12 @@ std::optional<std::vector<std::string>> createDefaultOptions();
 // Updates one key in place (nothing happens when the file lacks the key).
 void saveOption(const std::string& key, const std::string& value);
 
+// The same as saveOption and updateOptions where a failed write must not
+// end the game (a pilot's save, the LAN address, quitting): the failure is
+// logged, the old file kept, and false returned.
+bool trySaveOption(const std::string& key, const std::string& value);
+bool tryUpdateOptions(const std::vector<OptionRow>& rows);
+
 // Rewrites the lines whose keys are named in the rows (ignoring case; rows
 // with an empty value change nothing), keeping every other line and dropping
 // empty ones. Retries the write 10 times, 500 ms apart, then raises

@@ -9,7 +9,6 @@
 #include "platform/clock.h"
 #include "platform/pixmap.h"
 #include "script/lua_bridge.h"
-#include "script/script_class.h"
 #include "shell/content_check.h"
 #include "shell/data_directories.h"
 #include "ships/chassis.h"
@@ -79,10 +78,6 @@ std::string editShapeLine(std::vector<std::string>& lines, const std::string& sh
 std::string refuse(const std::string& why) {
   printLog("could not write the chassis shape: " + why);
   return why;
-}
-
-int writeChassisShapeForScript(Chassis* chassis, TileGrid& grid) {
-  return chassis && writeChassisShape(*chassis, grid).empty() ? 1 : 0;
 }
 
 }  // namespace
@@ -214,10 +209,4 @@ std::string writeChassisShape(Chassis& chassis, const TileGrid& grid) {
   else
     deleteFile(shapePath);
   return "could not save new chassis script file";
-}
-
-VANTREL_SCRIPT_FUNCTIONS(chassisLibrary) {
-  script.function("loadAllChassis", &loadAllChassis);
-  script.function("deleteChassis", &deleteChassis);
-  script.function("writeChassisShape", &writeChassisShapeForScript);
 }

@@ -107,6 +107,5 @@ std::vector<std::string> componentNamesByCategory(RefList<Component>& list,
 }
 
 VANTREL_SCRIPT_FUNCTIONS(componentLibrary) {
-  script.function("loadAllComponents", &loadAllComponents);
   script.function("newComponent", &newComponent);
 }

@@ -417,9 +417,9 @@ void Level::update() {
   countFactions();
   registerObject(this, "stage");
   if (stageScript) stageScript->Invoke("update");
-  if (hooks.updateTerrain) hooks.updateTerrain(*this);
+  updateTerrainTiles();
   updateFade();
-  if (hooks.updateWaypoints) hooks.updateWaypoints(*this, beaconText);
+  updateWaypointFlags(beaconText);
   if (beaconText != beacons) {
     if (hooks.writeBeaconsToHuds) hooks.writeBeaconsToHuds(*this, beaconText);
     beacons = beaconText;

@@ -23,6 +23,7 @@
 class Emitter;
 class Gertrude;
 class Ship;
+class Shot;
 class TGNetObject;
 class GravityWell;
 class Sprite;
@@ -121,6 +122,13 @@ class Level : public Object {
   // ---- Effects, wells and warp-ins (level_effects.cpp) ----
   // A new emitter of the effect at (x, y), not kept locally (bound as "emitter").
   Ref<Emitter> createEmitter(const std::string& name, int x, int y);
+  // A shot of nobody's at (x, y) flying along rot at `speed` for `range`
+  // pixels, animated, on layer 5 (bound as "shot").
+  Ref<Shot> createShot(const std::string& gfx, float x, float y, float rot, float speed,
+                       float range, float damage);
+  // The closest ship to (x, y) of the relation to the faction (2 = any)
+  // within range, cloaked ones included and none excluded; null when none.
+  Ref<Gertrude> getClosestShip(int x, int y, int faction, int relation, int range);
   // A floating text (makeText).
   Ref<Sprite> createText(const std::string& text, int x, int y, int time);
   // A scripted sprite in the world, mirrored to every player (bound as "sprite").

@@ -1,18 +1,22 @@
-// The stage's operations for effects, wells and warp-ins: createEmitter,
-// createText, createSprite, makeGravityWell, warpShip and warpThisShip.
+// The stage's operations for effects, shots, wells and warp-ins:
+// createEmitter, createShot, getClosestShip, createText, createSprite,
+// makeGravityWell, warpShip and warpThisShip.
 #include <limits>
 
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "script/lua_bridge.h"
 #include "script/script_class.h"
 #include "shell/frame_clock.h"
+#include "ships/ship.h"
 #include "sim/effect_sounds.h"
 #include "sim/effects.h"
 #include "sim/emitter.h"
 #include "sim/gravity_well.h"
 #include "sim/ship_parts.h"
+#include "sim/shot.h"
 #include "sim/sprite.h"
 #include "sim/world_lists.h"
 #include "stage/level.h"
@@ -24,6 +28,27 @@ Ref<Emitter> Level::createEmitter(const std::string& effectName, int x, int y) {
   emitter->y = static_cast<float>(y);
   registerObject(emitter.get(), "emitter");
   return emitter;
+}
+
+Ref<Shot> Level::createShot(const std::string& gfx, float x, float y, float rot, float speed,
+                            float range, float damage) {
+  Ref<Shot> shot = makeRef<Shot>();
+  shot->name = name;
+  shot->scriptslot = 0;
+  shot->x = finiteOrZero(x);
+  shot->y = finiteOrZero(y);
+  shot->rot = shot->movrot = finiteOrZero(rot);
+  shot->speed = finiteOrZero(speed);
+  shot->setRange(finiteOrZero(range));
+  shot->damage = finiteOrZero(damage);
+  shot->init(gfx, 1, 5);
+  registerObject(shot.get(), "shot");
+  return shot;
+}
+
+Ref<Gertrude> Level::getClosestShip(int x, int y, int faction, int relation, int range) {
+  RefList<Object> none;
+  return findTarget(x, y, faction, relation, range, none, 1);
 }
 
 Ref<Sprite> Level::createText(const std::string& text, int x, int y, int time) {
@@ -160,6 +185,8 @@ namespace {
 
 VANTREL_SCRIPT_CLASS(Level, Object) {
   script.method("createEmitter", &Level::createEmitter);
+  script.method("createShot", &Level::createShot);
+  script.method("getClosestShip", &Level::getClosestShip);
   script.method("createText", &Level::createText);
   script.method("createSprite", &Level::createSprite);
   script.method("makeGravityWell", &Level::makeGravityWell);

@@ -18,7 +18,6 @@
 #include "stage/level.h"
 #include "stage/map_file.h"
 #include "stage/map_ship_maker.h"
-#include "stage/stage_hooks.h"
 
 namespace {
 
@@ -348,22 +347,6 @@ void Level::updateWaypointFlags(std::string& beaconText) {
       fmt::format_to(std::back_inserter(beaconText), "[wp]{}[x]{}[y]{}", w->beacon, w->x, w->y);
   }
 }
-
-namespace {
-
-[[maybe_unused]] const bool mapHooksInstalled = [] {
-  StageHooks& hooks = stageHooks();
-  hooks.updateTerrain = [](Level& stage) { stage.updateTerrainTiles(); };
-  hooks.updateWaypoints = [](Level& stage, std::string& beacons) {
-    stage.updateWaypointFlags(beacons);
-  };
-  hooks.shipWithinTerrain = [](Level& stage, Entity& ship, int col, int row) {
-    stage.terrain_shipWithin(&ship, col, row);
-  };
-  return true;
-}();
-
-}  // namespace
 
 VANTREL_SCRIPT_CLASS(Level, Object) {
   script.field("map", &Level::map);

@@ -84,7 +84,8 @@ void Level::newMessage(const std::string& text, const std::string& speaker) {
 }
 
 void Level::newShakyText(const std::string& text, int n) {
-  showMessage(text, n);
+  printLog("banner: " + text);
+  queueFlashText(text, n);
 }
 
 void Level::addMessageToGroup(int g, const std::string& speaker, const std::string& text) {

@@ -142,8 +142,8 @@ int Level::isSpawnGroupActivated(int g) {
   return active;
 }
 
+// Any group a map record can carry (0..255); a group no spawner has wakes nothing.
 void Level::activateSpawnGroup(int g, int force) {
-  if (!stageGroupInRange(g, "activateSpawnGroup")) return;
   forEachSpawner(*this, [&](Terrain& spawner) {
     if (spawner.vars->get("group") != g) return;
     if (spawner.vars->get("state") != 0 && force != 1) return;

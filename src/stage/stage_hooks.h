@@ -25,18 +25,13 @@ struct StageHooks {
   // A gravity well touches another entity.
   std::function<void(Entity& well, Entity& other)> gravityWellContact;
 
-  // World step, per ship: its AI behaviour, then its terrain tile.
+  // World step, per ship: its AI behaviour.
   std::function<void(Entity& ship)> runBehavior;
-  std::function<void(Level& stage, Entity& ship, int column, int row)> shipWithinTerrain;
   // The repair key: Ship.repair(amount) on a player's ship.
   std::function<void(Entity& ship, float amount)> repairShip;
   // The end of the world step: each player's ship state into its HUD object,
   // identities for replicated objects still without one.
   std::function<void(Level& stage)> writePlayerHuds;
-  // Stage update: the terrain tiles' bookkeeping and scripts.
-  std::function<void(Level& stage)> updateTerrain;
-  // Stage update: the waypoints' `on` flags; appends their beacons.
-  std::function<void(Level& stage, std::string& beacons)> updateWaypoints;
   // Stage update: the fade and the beacon string into every player's HUD object.
   std::function<void(Level& stage, float fade)> writeFadeToHuds;
   std::function<void(Level& stage, const std::string& beacons)> writeBeaconsToHuds;

@@ -7,6 +7,7 @@
 #include "net/net_session_state.h"
 #include "platform/input.h"
 #include "shell/frame_clock.h"
+#include "shell/launch_options.h"
 #include "sim/hosted_entity.h"
 #include "sim/world_lists.h"
 #include "sim/world_walk.h"
@@ -38,10 +39,13 @@ void updateWorld(Level& stage) {
   SimWorld& world = simWorld();
   StageHooks& hooks = stageHooks();
 
-  // 1. Keys: Q holds slow motion, 9 repairs the players' ships.
-  if (keyDown(slowMotionKey)) setSimTimeRate(0.25);
-  if (keyDown(repairKey) && hooks.repairShip)
-    stage.playerShipList.forEach([&](Entity& ship) { hooks.repairShip(ship, 1.0f); });
+  // 1. Keys, for the developer only (--developer): Q holds slow motion, 9
+  // repairs the players' ships.
+  if (launchOptions.developer) {
+    if (keyDown(slowMotionKey)) setSimTimeRate(0.25);
+    if (keyDown(repairKey) && hooks.repairShip)
+      stage.playerShipList.forEach([&](Entity& ship) { hooks.repairShip(ship, 1.0f); });
+  }
 
   // 2. Frame timing.
   advanceSimFrame();
@@ -57,9 +61,8 @@ void updateWorld(Level& stage) {
   world.shipList.forEach([&](Entity& ship) {
     prefetchNextInWorld(ship);
     if (hooks.runBehavior) hooks.runBehavior(ship);
-    if (hooks.shipWithinTerrain)
-      hooks.shipWithinTerrain(stage, ship, toIntSaturating(std::floor(ship.x / 256.0) + 50),
-                              toIntSaturating(std::floor(ship.y / 256.0) + 50));
+    stage.terrain_shipWithin(&ship, toIntSaturating(std::floor(ship.x / 256.0) + 50),
+                             toIntSaturating(std::floor(ship.y / 256.0) + 50));
     if (ship.stageFacts().dead) return;
     ship.physics();
     ship.update();

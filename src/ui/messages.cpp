@@ -1,5 +1,7 @@
 #include "ui/messages.h"
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "platform/image.h"
@@ -44,6 +46,7 @@ namespace {
 struct MessageLists {
   RefList<Messagebox> dialogues;
   RefList<Messagetext> texts;
+  FlashTextRequest flash;
 };
 MessageLists& lists() {
   static MessageLists instance;
@@ -61,6 +64,19 @@ RefList<Messagetext>& messageTextList() {
 void clearMessageLists() {
   lists().dialogues.clear();
   lists().texts.clear();
+  lists().flash.text.clear();
+  lists().flash.shake = 0;
+}
+
+void queueFlashText(const std::string& text, int shake) {
+  FlashTextRequest& flash = lists().flash;
+  flash.text = text;
+  flash.shake = std::clamp(shake, 0, 12);
+  ++flash.serial;
+}
+
+const FlashTextRequest& latestFlashText() {
+  return lists().flash;
 }
 
 Messagebox::Messagebox() {

@@ -58,3 +58,15 @@ Ref<Messagebox> showDialogue(const std::string& text, const std::string& speaker
 
 // Queues a floating text living `lifetime` ms (2000 when 0 or less).
 Ref<Messagetext> showMessage(const std::string& text, int lifetime);
+
+// A banner for the battle HUD's flash text ("WAVE 2"): the HUD shows the
+// latest one centred, shaking by `shake` pixels as it comes and goes, for
+// its own flash time. `serial` grows with every request, so the HUD tells a
+// repeated text from the one it already shows.
+struct FlashTextRequest {
+  std::string text;
+  int shake = 0;
+  unsigned serial = 0;
+};
+void queueFlashText(const std::string& text, int shake);
+const FlashTextRequest& latestFlashText();

@@ -61,3 +61,7 @@ void clearPendingInput() {
 void setModalFrameHooks(ModalFrameHooks hooks) {
   frameHooks() = std::move(hooks);
 }
+
+const ModalFrameHooks& modalFrameHooks() {
+  return frameHooks();
+}

@@ -41,3 +41,4 @@ struct ModalFrameHooks {
   std::function<void()> beforePresent;
 };
 void setModalFrameHooks(ModalFrameHooks hooks);
+const ModalFrameHooks& modalFrameHooks();

@@ -7,8 +7,16 @@
 #include <string>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <random>
+
 #include "base/log.h"
 #include "net/tg_net_host.h"
+#include "platform/enet_transport.h"
 
 namespace {
 
@@ -129,6 +137,51 @@ TEST(EnetLoopback, ConnectTimesOutWhenNobodyAnswers) {
   auto client = makeRef<TGNetHost>();
   EXPECT_EQ(client->Connect("127.0.0.1", port, 60), 0);
   EXPECT_FALSE(client->IsConnected());
+}
+
+// Junk datagrams from an address that is no peer, queued ahead of an honest
+// client's packet: the host drains them all in one service (the drain's time
+// budget made generous, so nothing here depends on the machine's speed),
+// drops them unread, and the honest packet comes through in that service.
+TEST(EnetLoopback, AFloodOfJunkDatagramsDoesNotCrowdOutAPeer) {
+  EnetTransport host;
+  host.setDrainBudgetMs(60000);
+  ASSERT_TRUE(host.listen(0, "127.0.0.1"));
+  EnetTransport client;
+  NetPeerId toHost = client.connect("127.0.0.1", host.boundPort());
+  ASSERT_NE(toHost, 0u);
+  NetEvent event;
+  bool hostSawClient = false, clientConnected = false;
+  for (int round = 0; round < 500 && !(hostSawClient && clientConnected); ++round) {
+    while (host.service(event, 2)) hostSawClient |= event.kind == NetEvent::Kind::connected;
+    while (client.service(event, 2)) clientConnected |= event.kind == NetEvent::Kind::connected;
+  }
+  ASSERT_TRUE(hostSawClient && clientConnected);
+
+  int junk = ::socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_GE(junk, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<std::uint16_t>(host.boundPort()));
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::mt19937 bytes(4004);
+  constexpr int kJunk = 1500;  // more than five of ENet's 256-datagram passes
+  for (int i = 0; i < kJunk; ++i) {
+    char datagram[48];
+    for (char& b : datagram) b = static_cast<char>(bytes());
+    ::sendto(junk, datagram, sizeof datagram, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+  }
+  ::close(junk);
+  ASSERT_TRUE(client.send(toHost, "honest"));
+  client.flush();
+
+  // One pump of the host, as one frame's sync does it: events until none.
+  bool honest = false;
+  while (host.service(event, 0))
+    honest |= event.kind == NetEvent::Kind::received && event.data == "honest";
+  EXPECT_TRUE(honest) << "the honest packet waited behind the junk";
+  EXPECT_GE(host.strangerDatagrams(), static_cast<std::uint64_t>(kJunk) * 9 / 10)
+      << "junk is dropped unread";
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(PilotFile, SavedPilotLoadsBackWithItsFleetFromTheConfigurationFiles) {
             std::string::npos);
 }
 
-TEST_F(PilotFile, UnreadableFilesAreRefusedAndTheSlotKeepsWhatItHeld) {
+TEST_F(PilotFile, UnreadableFilesAreKeptAsideAndTheSlotKeepsWhatItHeld) {
   std::string good = encodePilotFile(*samplePilot());
   struct Case {
     const char* name;
@@ -102,8 +102,11 @@ TEST_F(PilotFile, UnreadableFilesAreRefusedAndTheSlotKeepsWhatItHeld) {
     ASSERT_TRUE(writeFileWhole(pilotFilePath(1), c.bytes));
     setupPilots(1);
     EXPECT_EQ(pilotState.pilots[1], held);
-    EXPECT_EQ(readFileBytes(pilotFilePath(1), 4 * maxPilotFileBytes), c.bytes)
-        << "the file is kept as it is";
+    std::string aside = pilotFilePath(1) + ".damaged";
+    EXPECT_EQ(readFileBytes(aside, 4 * maxPilotFileBytes), c.bytes) << "the file is kept aside";
+    EXPECT_FALSE(fileExists(pilotFilePath(1))) << "nothing is in the way of writes";
+    EXPECT_EQ(pilotState.damagedFiles[1], aside);
+    std::filesystem::remove(aside);
   }
   setupPilots(3);
   EXPECT_NE(log().find("trying to read pilot:" + pilotFilePath(3) + "\nUNABLE TO READ PILOT FILE"),
@@ -122,6 +125,21 @@ TEST_F(PilotFile, AFailedWriteKeepsTheOldFile) {
   const std::string& text = log();
   EXPECT_NE(text.find("attempting to save pilot file (try 9) "), std::string::npos);
   EXPECT_NE(text.find("COULD NOT SAVE:" + pilotFilePath(2)), std::string::npos);
+}
+
+// An options file that cannot be written costs only the remembered choice
+// of pilot: the pilot is saved and the game goes on.
+TEST_F(PilotFile, AnUnwritableOptionsFileDoesNotEndTheGame) {
+  ASSERT_TRUE(writeFileWhole(dataDirectories.optionsPath, "current_pilot \r\n"));
+  std::filesystem::create_directory(dataDirectories.optionsPath + ".tmp" +
+                                    std::to_string(::getpid()));
+  Ref<Profile> pilot = samplePilot();
+  pilotState.pilots[2] = pilot;
+  setCurrentPilot(pilot);
+  EXPECT_EQ(pilot->save(), 1);
+  EXPECT_TRUE(fileExists(pilotFilePath(2)));
+  EXPECT_EQ(readFileBytes(dataDirectories.optionsPath), "current_pilot \r\n");
+  EXPECT_NE(log().find("COULD NOT SAVE option file"), std::string::npos);
 }
 
 TEST_F(PilotFile, CountedTextsTooLongAreLeftOutNotWrapped) {
@@ -177,7 +195,51 @@ TEST_F(PilotFile, ASecondFileOfTheSameNameIsNotLoaded) {
   setupPilots(-1);
   EXPECT_TRUE(pilotState.pilots[0]);
   EXPECT_FALSE(pilotState.pilots[3]);
-  EXPECT_TRUE(fileExists(pilotFilePath(3))) << "kept as it is";
+  EXPECT_TRUE(fileExists(pilotFilePath(3) + ".damaged")) << "kept aside";
+}
+
+// A damaged file is never written over: not by a pilot made in its slot, not
+// by a second damaged file, and not when it cannot even be moved aside.
+TEST_F(PilotFile, ADamagedPilotFileIsNeverWrittenOver) {
+  ASSERT_TRUE(writeFileWhole(pilotFilePath(0), "garbage"));
+  setupPilots(-1);
+  EXPECT_FALSE(pilotState.pilots[0]);
+  EXPECT_EQ(pilotState.damagedFiles[0], pilotFilePath(0) + ".damaged");
+  Ref<Profile> made = createPilot("NEWBIE", 0, 0);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(readFileBytes(pilotFilePath(0) + ".damaged"), "garbage");
+  // Another damaged file in that slot finds the older one kept.
+  ASSERT_TRUE(writeFileWhole(pilotFilePath(1), "more garbage"));
+  ASSERT_TRUE(writeFileWhole(pilotFilePath(1) + ".damaged", "older garbage"));
+  setupPilots(1);
+  EXPECT_EQ(readFileBytes(pilotFilePath(1) + ".damaged"), "older garbage");
+  EXPECT_EQ(readFileBytes(pilotFilePath(1) + ".damaged2"), "more garbage");
+  // A file the game can neither read nor move stays, and no pilot is made over it.
+  std::filesystem::create_directory(pilotFilePath(2) + ".damaged");
+  for (int copy = 2; copy <= 99; ++copy)
+    std::filesystem::create_directory(pilotFilePath(2) + ".damaged" + std::to_string(copy));
+  ASSERT_TRUE(writeFileWhole(pilotFilePath(2), "stuck"));
+  setupPilots(2);
+  EXPECT_EQ(pilotState.damagedFiles[2], pilotFilePath(2));
+  EXPECT_FALSE(createPilot("OTHER", 2, 0));
+  EXPECT_EQ(readFileBytes(pilotFilePath(2)), "stuck");
+}
+
+// Reading a slot again refreshes the pilot object the game holds, so that
+// the current pilot is never a stale copy that a later save writes back.
+TEST_F(PilotFile, ReloadingASlotKeepsItsOnePilotObject) {
+  Ref<Profile> pilot = samplePilot();
+  pilotState.pilots[2] = pilot;
+  setCurrentPilot(pilot);
+  ASSERT_EQ(pilot->save(), 1);
+  setupPilots(2);
+  EXPECT_EQ(pilotState.pilots[2], pilot);
+  EXPECT_EQ(pilotState.currentPilot, pilot);
+  pilot->points = 777;
+  ASSERT_EQ(pilotState.currentPilot->save(), 1);
+  setupPilots(2);
+  EXPECT_EQ(pilotState.pilots[2]->points, 777);
+  EXPECT_EQ(pilot->arsenal[0], "shield") << "read back compacted to the front";
 }
 
 }  // namespace

@@ -61,10 +61,13 @@ TEST(PilotScriptApi, ProfileAndEntryShowEveryNameInOrder) {
   std::vector<std::string> functions;
   for (const ScriptMember& function : scriptRegistry().functions())
     functions.push_back(function.name);
-  for (const char* name :
-       {"setupPilots", "createPilot", "deletePilot", "pilotInventory", "pilotInSlot",
-        "parseConfigFileName", "deleteShipConfig", "parseEntryList", "entryListToArray"})
+  for (const char* name : {"pilotInventory", "pilotInSlot", "parseConfigFileName", "parseEntryList",
+                           "entryListToArray"})
     EXPECT_NE(std::find(functions.begin(), functions.end(), name), functions.end()) << name;
+  // What makes, loads, rewrites or deletes a player's files is the game's own.
+  for (const char* name : {"setupPilots", "createPilot", "deletePilot", "deleteShipConfig",
+                           "saveShipConfig", "deleteShipConfigOf"})
+    EXPECT_EQ(std::find(functions.begin(), functions.end(), name), functions.end()) << name;
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include "pilot/ship_config.h"
+
+#include <filesystem>
+
 #include "base/fatal_error.h"
 #include "content_fixture.h"
 #include "pilot/ship_config_files.h"
@@ -76,7 +79,7 @@ TEST_F(ShipConfigs, FallbackChainEndsInTheChassisOwnPartsWrittenAsTheStockNullFi
   EXPECT_NE(log().find("no chassis named 'Nope'"), std::string::npos);
 }
 
-TEST_F(ShipConfigs, DamagedFilesAreSkippedAndKept) {
+TEST_F(ShipConfigs, DamagedFilesAreKeptAsideAndThePlayerIsTold) {
   addStartingContent();
   struct Case {
     const char* name;
@@ -93,8 +96,26 @@ TEST_F(ShipConfigs, DamagedFilesAreSkippedAndKept) {
     Ref<ShipConfig> ship = loadShipConfigData("Lamjet", "alpha", "ace");
     ASSERT_TRUE(ship);
     EXPECT_EQ(ship->compList.size(), 2u) << "the chassis's own parts";
-    EXPECT_EQ(readFileBytes(configPath("base_lamjet_null.ship")).value(), c.bytes);
+    EXPECT_EQ(readFileBytes(configPath("base_lamjet_null.ship.damaged"), 2 * maxConfigLineBytes),
+              c.bytes);
+    std::vector<std::string> notices = takeUnreadConfigNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0],
+              "THE SHIP CONFIGURATION base_lamjet_null.ship COULD NOT BE READ. IT IS KEPT AS "
+              "base_lamjet_null.ship.damaged.");
+    std::filesystem::remove(configPath("base_lamjet_null.ship.damaged"));
   }
+  // A damaged file that cannot be moved aside is never written over.
+  for (int copy = 1; copy <= 99; ++copy)
+    std::filesystem::create_directory(configPath("ace_lamjet_mine.ship.damaged") +
+                                      (copy == 1 ? "" : std::to_string(copy)));
+  touchConfig("ace_lamjet_mine.ship", "junk");
+  Ref<ShipConfig> ship = loadShipConfigData("Lamjet", "mine", "ace");
+  ASSERT_TRUE(ship);
+  ship->config = "mine";
+  EXPECT_FALSE(saveShipConfigData(*ship, "ace"));
+  EXPECT_EQ(readFileBytes(configPath("ace_lamjet_mine.ship")).value(), "junk");
+  EXPECT_EQ(takeUnreadConfigNotices().size(), 1u);
 }
 
 TEST_F(ShipConfigs, PeerTextIsCheckedPartByPart) {

@@ -35,6 +35,27 @@ TEST_F(ShipEntries, TextGivesOneEntryPerNameWithItsValues) {
   EXPECT_TRUE(parseEntryList(std::string(maxEntryTextBytes + 1, '[')).empty());
 }
 
+// The entry text comes from the host: a picture is a bare file name, never a
+// path out of its folder.
+TEST_F(ShipEntries, APictureNameFromTheHostIsABareFileName) {
+  const struct {
+    const char* gfx;
+    const char* kept;
+  } cases[] = {{"lamjet.png", "lamjet.png"},
+               {"../../../../etc/secret.png", ""},
+               {"..\\x.png", ""},
+               {"/tmp/x.png", ""},
+               {"sub/x.png", ""},
+               {"", ""}};
+  for (const auto& c : cases) {
+    std::list<Ref<Entry>> entries =
+        parseEntryList(std::string("[name]Lamjet[gfxpath]") + c.gfx + "[cost]5");
+    ASSERT_EQ(entries.size(), 1u) << c.gfx;
+    EXPECT_EQ(entries.front()->gfxPath, c.kept) << c.gfx;
+    EXPECT_EQ(entries.front()->cost, 5) << c.gfx;
+  }
+}
+
 TEST_F(ShipEntries, ArrayKeepsOneRowPerChassisAndOtherItemsAlone) {
   std::list<Ref<Entry>> entries =
       parseEntryList("[name]Lamjet[config]alpha[name]Warbird[config]alpha[name]Lamjet[config]beta");

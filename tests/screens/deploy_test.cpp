@@ -3,12 +3,15 @@
 // scheme, the developer's points key, leaving, and a screenshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <utility>
 
+#include "base/files.h"
 #include "base/text_format.h"
 #include "hangar_fixture.h"
+#include "pilot/pilot_file.h"
 #include "pilot/pilot_roster.h"
 #include "pilot/profile.h"
 #include "platform/pixmap.h"
@@ -277,6 +280,69 @@ TEST_F(UnlockMenu, AFailedUnlockChargesNothing) {
   EXPECT_EQ(pilot->points, 3800);
   EXPECT_EQ(buyUnlockEntry(*pilot, colour), 0) << "an unlocked item is not bought again";
   EXPECT_EQ(pilot->points, 3800);
+}
+
+// A purchase reaches the pilot file with its charge: a kill right after it
+// neither gives the item away nor loses the points.
+TEST_F(UnlockMenu, ABuyAndItsChargeAreSavedTogether) {
+  Ref<Profile> pilot = newPilot(20000);
+  std::list<Ref<Entry>> entries = buildUnlockEntries(*pilot);
+  auto onSale = [&](int entryClass) {
+    for (const Ref<Entry>& entry : entries)
+      if (entry->entryClass == entryClass && !entry->unlocked) return entry;
+    return Ref<Entry>();
+  };
+  for (int entryClass : {1, 2}) {
+    SCOPED_TRACE(entryClass);
+    Ref<Entry> entry = onSale(entryClass);
+    ASSERT_TRUE(entry);
+    int before = pilot->points;
+    ASSERT_EQ(buyUnlockEntry(*pilot, *entry), 1);
+    Ref<Profile> onDisk = makeRef<Profile>();
+    ASSERT_TRUE(decodePilotFile(readFileBytes(pilotFilePath(0)).value(), *onDisk));
+    EXPECT_EQ(onDisk->points, before - entry->cost);
+    if (entryClass == 1) {
+      EXPECT_TRUE(onDisk->isComponentUnlocked(entry->name));
+    } else {
+      EXPECT_NE(std::find(onDisk->colorList.begin(), onDisk->colorList.end(),
+                          std::to_string(entry->scheme)),
+                onDisk->colorList.end());
+    }
+  }
+}
+
+// Leaving the menu reads the pilot back into the very object the game uses:
+// the current pilot is never a stale copy that later saves write back.
+TEST_F(UnlockMenu, LeavingKeepsOnePilotObjectForTheSlot) {
+  Ref<Profile> pilot = newPilot(300);
+  idle(3);
+  key(keyEscape);
+  runUnlockMenu();
+  EXPECT_EQ(pilotState.pilots[0], pilot);
+  EXPECT_EQ(pilotState.currentPilot, pilot);
+  pilot->points += 55;
+  ASSERT_EQ(pilotState.pilots[0]->save(), 1);
+  Ref<Profile> onDisk = makeRef<Profile>();
+  ASSERT_TRUE(decodePilotFile(readFileBytes(pilotFilePath(0)).value(), *onDisk));
+  EXPECT_EQ(onDisk->points, 355);
+}
+
+// A new swarm of menu squares starts spread over the whole strip, not as
+// one diagonal streak entering at the right edge.
+TEST_F(Deploy, MenuSquaresStartSpreadAcrossTheScreen) {
+  pilotState.menuParticleCount = 60;
+  menuParticles().clear();
+  updateMenuParticles(8);
+  float least = 1e9f, most = -1e9f;
+  int leftHalf = 0;
+  menuParticles().forEach([&](MenuParticle& particle) {
+    least = std::min(least, particle.x);
+    most = std::max(most, particle.x);
+    if (particle.x < displaySettings.resolutionWidth / 2) ++leftHalf;
+  });
+  EXPECT_GT(most - least, displaySettings.resolutionWidth / 2);
+  EXPECT_GT(leftHalf, 10);
+  menuParticles().clear();
 }
 
 // Every row of both stats panels, the bank and the arrows fit and stay apart

@@ -320,6 +320,18 @@ TEST_F(Hangar, RootModePaintsTheChassisShape) {
   EXPECT_NE(log().find("rcalcing shape for hanger ship Lamjet"), std::string::npos);
 }
 
+// A hangar left without a ship says so once, not in every frame.
+TEST_F(Hangar, AMissingShipIsLoggedOnce) {
+  Ref<HUD_hanger> screen = campaignHangar({}, 0);
+  screen->selShip = nullptr;
+  screen->mode = 1;
+  for (int frame = 0; frame < 20; ++frame) screen->drawShip();
+  const std::string& text = log();
+  std::size_t first = text.find("IN HANGAR WITH NULL SHIP");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(text.find("IN HANGAR WITH NULL SHIP", first + 1), std::string::npos);
+}
+
 TEST_F(Hangar, Screenshot) {
   Ref<HUD_hanger> s =
       campaignHangar({{"Armour Plate", 3}, {"gun_pulse", 2}, {"Shield Projector", 1}}, 250);

@@ -11,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/system_events.h"
 #include "screens/hud_game.h"
+#include "screens/hud_messages.h"
 #include "shell/camera.h"
 #include "shell/key_bindings.h"
 #include "sim/beam.h"
@@ -337,6 +338,58 @@ TEST_F(BattleHud, MapViewAt1024x768) {
   hud->map_toggle = 1;
   for (int frame = 0; frame < 3; ++frame) clientFrameWithWorld({});
   expectMatchesReference("hud_map_1024x768");
+}
+
+// A stage's banner ("WAVE 2") is the HUD's flash text: still up two seconds
+// later, gone once its time is over.
+TEST_F(BattleHud, AStageBannerStaysUpForSeconds) {
+  maker.write(HudBattleValues{});
+  theCursor().x = 20;
+  theCursor().y = displaySettings.resolutionHeight - 20;
+  makeRef<Level>()->newShakyText("WAVE 2", 3);
+  // Light pixels around the banner's place, the middle half of the screen
+  // at a third of its height.
+  auto lightInBannerRow = [] {
+    Pixmap shot = backBuffer();
+    int light = 0, middle = static_cast<int>(displaySettings.resolutionHeight / 3);
+    for (int y = middle - 30; y < middle + 50; ++y)
+      for (int x = shot.width() / 4; x < shot.width() * 3 / 4; ++x) {
+        Rgba p = shot.pixel(x, y);
+        if (p.r > 200 && p.g > 200 && p.b > 200) ++light;
+      }
+    return light;
+  };
+  for (int frame = 0; frame < 90; ++frame) clientFrame();
+  EXPECT_EQ(hud->flashText, "WAVE 2");
+  EXPECT_GT(lightInBannerRow(), 100);
+  for (int frame = 0; frame < 150; ++frame) clientFrame();
+  EXPECT_EQ(lightInBannerRow(), 0);
+}
+
+// The aim cursor is drawn last: over a dialogue box it stays bright.
+TEST_F(BattleHud, TheCursorStaysOverTheDialogueBox) {
+  maker.write(HudBattleValues{});
+  showDialogue("A LINE LONG ENOUGH TO HOLD THE BOX", "stolenrobot", 1);
+  theCursor().x = displaySettings.resolutionWidth / 2;
+  theCursor().y = displaySettings.resolutionHeight - 70;
+  for (int frame = 0; frame < 5; ++frame) clientFrame();
+  ASSERT_FALSE(dialogueList().empty());
+  Rgba arm =
+      backBuffer().pixel(static_cast<int>(theCursor().x) + 9, static_cast<int>(theCursor().y));
+  EXPECT_GT(arm.r, 170);
+  EXPECT_GT(arm.b, 200);
+}
+
+TEST(SpeakerCaption, ShowsTheCharactersNameNotThePortraitName) {
+  struct Case {
+    const char* speaker;
+    const char* caption;
+  } cases[] = {{"stolenrobot", "STOLEN ROBOT"},
+               {"stolenrobot_blank", "STOLEN ROBOT"},
+               {"pilot_eyesclosed", "PILOT"},
+               {"oskel", "OSKEL"},
+               {"new_face", "NEW FACE"}};
+  for (const Case& c : cases) EXPECT_EQ(speakerDisplayName(c.speaker), c.caption) << c.speaker;
 }
 
 TEST_F(BattleHud, MinimalHudDrawsOnlyTheCursor) {

@@ -3,13 +3,18 @@
 // on every frame it is open.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "base/log.h"
 #include "hud_screen_support.h"
 #include "screens/pause_menu.h"
 #include "session/battle_menu_hooks.h"
+#include "shell/data_directories.h"
 
 namespace {
 
@@ -107,15 +112,29 @@ TEST_F(PauseMenu, SuspendingNeverAsks) {
   EXPECT_EQ(stopLogCapture().find("asking:"), std::string::npos);
 }
 
-TEST_F(PauseMenu, OptionsRunsTheOptionsScreenThenGoesOn) {
-  int opened = 0;
-  battleMenuHooks().runOptionsScreen = [&] { ++opened; };
+// A paused LAN host keeps serving its players while the options are open.
+TEST_F(PauseMenu, OptionsRunsTheOptionsScreenWhileTheNetworkIsServed) {
+  namespace fs = std::filesystem;
+  const std::string kept = dataDirectories.optionsPath;
+  fs::path options = fs::temp_directory_path() /
+                     ("vantrel_pause_options_" + std::to_string(::getpid()) + ".options");
+  dataDirectories.optionsPath = options.string();
   std::map<int, std::function<void()>> steps;
   clickAt(steps, 5, 400, 300);
-  steps[20] = [] { postKeyEvent(27, true); };
+  int inOptions = 0;
+  steps[20] = [&] {
+    inOptions = services;
+    postKeyEvent(27, true);
+  };
+  steps[21] = [] { postKeyEvent(27, false); };
+  steps[30] = [] { postKeyEvent(27, true); };
   script(steps);
   EXPECT_EQ(pauseMenu(10, 10, 0, 1), 1);
-  EXPECT_EQ(opened, 1);
+  dataDirectories.optionsPath = kept;
+  EXPECT_TRUE(fs::exists(options)) << "the options screen ran and saved on leaving";
+  fs::remove(options);
+  EXPECT_EQ(inOptions, 19) << "every frame before, the options screen's included";
+  EXPECT_EQ(services, frame_);
 }
 
 }  // namespace

@@ -152,8 +152,11 @@ TEST_F(OptionsScreen, CaptureBoxRules) {
             {8, both(key(27, false), [] { postKeyEvent(81, false); })},
             {9, releaseAt(10, 10)},
             {12, key(27, true)}});
-    runOptionsScreen();
+    // What runs once a frame (a paused host's network) runs in the box's frames too.
+    int served = 0;
+    runOptionsScreen([&] { ++served; });
     EXPECT_EQ(bindingCellText(c.action, c.device), c.expected);
+    EXPECT_EQ(served, frame_);
   }
   EXPECT_EQ(optionLine("mousefire"), "mousefire 2") << "the last capture reached the file";
 }

@@ -184,6 +184,14 @@ TEST_F(Bridge, NullHandleReadsNilEverywhere) {
   EXPECT_EQ(eval("p.partner == p.getPartner()"), "true");
   EXPECT_EQ(eval("tostring(p.partner)"), "null");
   EXPECT_EQ(eval("super.count"), "nil");  // no host: super is the null handle
+  // The null handle is a userdata: `== nil` never holds; isNull is the test.
+  EXPECT_EQ(eval("p.partner == nil"), "false");
+  EXPECT_EQ(eval("isNull(p.partner)"), "true");
+  EXPECT_EQ(eval("isNull(nil)"), "true");
+  EXPECT_EQ(eval("isNull()"), "true");
+  EXPECT_EQ(eval("isNull(p)"), "false");
+  EXPECT_EQ(eval("isNull(p.RGB)"), "false");
+  EXPECT_EQ(eval("isNull(0)"), "false");
   testing::internal::CaptureStderr();
   EXPECT_EQ(run("function f() p.partner.count = 1 return 'went on' end"), std::nullopt);
   std::string error = testing::internal::GetCapturedStderr();

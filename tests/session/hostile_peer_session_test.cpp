@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -29,6 +30,18 @@ struct Hostility {
   const char* logLine;  // written exactly once
   int players;          // players in the game at its start (host and honest client: 2)
 };
+
+// The host's network in memory (no port opened), its lobby waiting for `players`.
+Ref<MemoryNetwork> hostInMemory(int players) {
+  auto network = makeRef<MemoryNetwork>();
+  sessionHooks().makeNetHost = [network](int) {
+    return makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network));
+  };
+  netSessionState().netPort = 0;
+  sessionAutomation().startWithPlayers = players;
+  sessionAutomation().farewellFrames = 20;
+  return network;
+}
 
 std::string bigText(std::size_t bytes) {
   return std::string(bytes, 'X');
@@ -86,7 +99,7 @@ const std::vector<Hostility>& hostilities() {
            extra->SetString(input_object_slot::pilotName, "FLOOD" + std::to_string(i));
          }
        },
-       "a second input object from one client", 3},
+       "a second input object from one client", 2},
       {"objects of kinds 0, 2, 3 and 5 from a client",
        [](RawPeer&, ProtocolPeer*& rogue, const Ref<MemoryNetwork>& network, int port) {
          rogue = rogueJoin(network, port, 0);
@@ -104,7 +117,7 @@ const std::vector<Hostility>& hostilities() {
          for (auto* link = rogue->host().Objects().firstLink(); link; link = link->next)
            if (link->value->IsRemote()) rogue->host().SendMessage(*message, *link->value);
        },
-       "an object of kind 2 from a client", 3},
+       "an object of kind 2 from a client", 2},
       {"a huge pilot name",
        [](RawPeer&, ProtocolPeer*& rogue, const Ref<MemoryNetwork>& network, int port) {
          rogue = rogueJoin(network, port, 0);
@@ -119,13 +132,7 @@ class HostilePeer : public SessionTest, public ::testing::WithParamInterface<Hos
 
 TEST_P(HostilePeer, TheHostAndTheHonestClientPlayOn) {
   const Hostility& hostility = GetParam();
-  auto network = makeRef<MemoryNetwork>();
-  sessionHooks().makeNetHost = [&](int) {
-    return makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network));
-  };
-  netSessionState().netPort = 0;
-  sessionAutomation().startWithPlayers = 2;
-  sessionAutomation().farewellFrames = 20;
+  Ref<MemoryNetwork> network = hostInMemory(2);
 
   std::unique_ptr<ProtocolPeer> honest;
   std::unique_ptr<RawPeer> raw;
@@ -174,6 +181,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostilePeer, ::testing::ValuesIn(hostilities()),
                            return name;
                          });
 
+// A peer whose objects are refused is disconnected at the third refusal; the
+// session forgets its refusals when it ends.
+TEST_F(SessionTest, ARefusedPeerIsDisconnectedAndItsRefusalsEndWithTheSession) {
+  Ref<MemoryNetwork> network = hostInMemory(2);
+  std::unique_ptr<ProtocolPeer> honest, rogue;
+  std::size_t refusalsSeen = 0;
+  sessionHooks().endFrame = [&] {
+    int port = netSessionState().netPort;
+    if (!honest) honest = std::make_unique<ProtocolPeer>(network, port, "HONEST", 77);
+    honest->step();
+    if (honest->player() && !rogue) {
+      rogue = std::make_unique<ProtocolPeer>(network, port, "ROGUE", 4242);
+      for (int kind : {0, 2, 5, 2, 0}) rogue->host().CreateObject()->SetInt(0, kind);
+    }
+    if (rogue) rogue->step();
+    refusalsSeen = std::max(refusalsSeen, lanState().refusedInputs.size());
+  };
+  hostLanGame("landuel", "battle_arena");
+  EXPECT_EQ(count("disconnected after 3 refused objects or messages"), 1) << log();
+  EXPECT_FALSE(rogue->host().IsConnected());
+  EXPECT_EQ(honest->lastResult, "cleared");
+  EXPECT_GE(refusalsSeen, 3u);
+  EXPECT_TRUE(lanState().refusedInputs.empty()) << "the session's refusals end with it";
+  EXPECT_TRUE(lanState().refusals.empty());
+}
+
+// A joined player who never chooses a ship holds nobody up past the deploy
+// step's time: it sits the stage out.
+TEST_F(SessionTest, ASilentPlayerSitsTheStageOutWhenTheDeployTimeIsUp) {
+  Ref<MemoryNetwork> network = hostInMemory(2);
+  std::unique_ptr<ProtocolPeer> silent;
+  sessionHooks().endFrame = [&] {
+    ++framesEnded_;
+    if (!silent) {
+      silent = std::make_unique<ProtocolPeer>(network, netSessionState().netPort, "QUIET", 5);
+      silent->choosesShip = false;
+    }
+    silent->step();
+  };
+  hostLanGame("landuel", "battle_arena");
+  EXPECT_EQ(count("player 2 chose no ship within 60 s and sits this stage out"), 1) << log();
+  EXPECT_EQ(count("player 2 has no ship this stage"), 1);
+  EXPECT_EQ(count("set player 1's ship IDNUM"), 1);
+  EXPECT_EQ(count("stage result: cleared"), 1);
+  EXPECT_EQ(silent->stagesStarted, 1) << "it still watches the stage";
+  // 60 s at 45 frames a second, then the stage.
+  EXPECT_GE(framesEnded_, 2700);
+}
+
 TEST_F(SessionTest, AScamperedPlayerLeavesAndTheGameGoesOn) {
   auto network = makeRef<MemoryNetwork>();
   sessionHooks().makeNetHost = [&](int) {
@@ -183,7 +239,9 @@ TEST_F(SessionTest, AScamperedPlayerLeavesAndTheGameGoesOn) {
   sessionAutomation().startWithPlayers = 3;
   sessionAutomation().farewellFrames = 20;
   std::unique_ptr<ProtocolPeer> honest, leaving;
-  int frames = 0;
+  int frames = 0, leaverShip = 0;
+  std::size_t playerShipsAfter = 0;
+  bool leaverShipInWorldAfter = false;
   sessionHooks().endFrame = [&] {
     int port = netSessionState().netPort;
     if (!honest) honest = std::make_unique<ProtocolPeer>(network, port, "HONEST", 77);
@@ -191,12 +249,28 @@ TEST_F(SessionTest, AScamperedPlayerLeavesAndTheGameGoesOn) {
     honest->step();
     if (leaving) leaving->step();
     // Thirty frames into the battle the second client's process goes away.
-    if (leaving->stagesStarted && ++frames == 30) leaving->host().Close();
+    if (leaving->stagesStarted && ++frames == 30) {
+      leaverShip = leaving->player()->GetInt(player_slots::shipIdentity);
+      leaving->host().Close();
+    }
+    if (frames == 40 && currentStage()) {
+      playerShipsAfter = currentStage()->playerShipList.size();
+      simWorld().shipList.forEach([&](Entity& ship) {
+        if (auto* hosted = dynamic_cast<hostedEntity*>(&ship))
+          leaverShipInWorldAfter |= hosted->getIDNUM() == leaverShip;
+      });
+    }
   };
   hostLanGame("landuel", "battle_arena");
   EXPECT_EQ(count("++++ player 3 has scampered! ++++"), 1);
   EXPECT_EQ(honest->lastResult, "cleared");
   EXPECT_EQ(count("stage result: cleared"), 1);
+  // Its ship left with it: no frozen controls fly on, and it cannot keep a
+  // lost stage going.
+  EXPECT_GT(leaverShip, 0);
+  EXPECT_EQ(count("player 3's ship leaves the stage with its player"), 1);
+  EXPECT_EQ(playerShipsAfter, 2u);
+  EXPECT_FALSE(leaverShipInWorldAfter);
 }
 
 TEST_F(SessionTest, JoinsAreRefusedOnceTheGameIsFull) {

@@ -48,7 +48,7 @@ class ProtocolPeer {
     }
     if (!player_) return;
     std::string shown = player_->GetString(player_slots::state);
-    if (shown == player_state::choosing && own != client_state::chose) {
+    if (shown == player_state::choosing && own != client_state::chose && choosesShip) {
       input_->SetInt(input_object_slot::deployIndex, deployIndex);
       input_->SetString(input_object_slot::state, client_state::chose);
     } else if (shown == player_state::playing && own != client_state::playing) {
@@ -66,6 +66,7 @@ class ProtocolPeer {
   const Ref<TGNetObject>& player() const { return player_; }
 
   int deployIndex = 0;
+  bool choosesShip = true;  // false: never answers the deploy step
   int stagesStarted = 0;
   std::string lastResult;
 

@@ -8,10 +8,12 @@
 
 #include "net/tg_net_host.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/memory_transport.h"
 #include "session/lan_protocol.h"
 #include "session/player_slots.h"
 #include "session_fixture.h"
+#include "shell/launch_options.h"
 #include "ships/ship.h"
 #include "sim/hosted_entity.h"
 #include "sim/sprite.h"
@@ -90,6 +92,28 @@ TEST_F(SinglePlayer, EveryPlayerShipDeadFailsTheStageAndShowsTheGameOverScreen) 
   EXPECT_TRUE(killed);
   EXPECT_EQ(gameOverFrames, 30);
   EXPECT_EQ(count("stage result: failed"), 1);
+}
+
+// The 0 key finishes the stage at once, but only in the developer's game.
+TEST_F(SinglePlayer, TheZeroKeyFinishesTheStageOnlyForTheDeveloper) {
+  int framesToEnd[2] = {0, 0};
+  for (bool developer : {false, true}) {
+    SCOPED_TRACE(developer ? "--developer" : "a player's game");
+    launchOptions.developer = developer;
+    int battleFrames = 0;
+    sessionHooks().endFrame = [&] {
+      if (!currentStage()) return;
+      // Held from the third frame of the battle on (the solo stage ends by itself at 2 s).
+      if (++battleFrames == 3) feedKey(48, true);
+    };
+    newGame("solo", "battle_arena", 0, 0, 0);
+    resetInput();
+    framesToEnd[developer] = battleFrames;
+  }
+  launchOptions.developer = false;
+  EXPECT_EQ(count("stage result: cleared"), 2);
+  EXPECT_GT(framesToEnd[0], 85) << "the stage ran its two seconds";
+  EXPECT_LT(framesToEnd[1], 50) << "0 then the finish's 800 ms";
 }
 
 // A session whose host the test drives by hand, frame by frame.

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <limits>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/packed_reader.h"
 #include "base/ref_list.h"
 #include "base/text_format.h"
+#include "shell/data_directories.h"
 
 namespace {
 
@@ -113,6 +117,50 @@ TEST(Files, WholeWriteReplacesOrKeepsOldFile) {
   // A write into a directory that does not exist fails and leaves nothing behind.
   EXPECT_FALSE(writeFileWhole((dir / "missing" / "b.txt").string(), "x"));
   std::filesystem::remove_all(dir);
+}
+
+// What a kill in the middle of a save leaves (X.tmp<pid> of a process that
+// is gone) is cleared at start-up; a write under way (this process's own, or
+// of a game still running) and files that only look alike are kept.
+TEST(Files, StaleTemporaryFilesOfTheGameAreClearedAtStartUp) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::temp_directory_path() / ("vantrel_stale_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  for (const char* folder : {"pilots", "code/configSource", "code/missionSource/solo"})
+    fs::create_directories(root / folder);
+  setDataDirectories(root.string());
+  // A process id that no longer runs: a child that has ended.
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  std::string stale = ".tmp" + std::to_string(gone);
+  std::string mine = ".tmp" + std::to_string(::getpid());
+  std::string running = ".tmp" + std::to_string(::getppid());
+  struct Case {
+    std::string file;
+    bool removed;
+  } cases[] = {{"vantrel.options" + stale, true},
+               {"pilots/00.pilot" + stale, true},
+               {"code/configSource/ace_lamjet_alpha.ship" + stale, true},
+               {"code/missionSource/solo/arena.map" + stale, true},
+               {"pilots/01.pilot" + mine, false},
+               {"pilots/02.pilot" + running, false},
+               {"pilots/00.pilot", false},
+               {"pilots/notes.tmpx1", false},
+               {"pilots/.tmp1", false}};
+  for (const Case& c : cases) ASSERT_TRUE(writeFileWhole((root / c.file).string(), "x")) << c.file;
+  startLogCapture();
+  removeStaleTemporaryFilesOfTheGame();
+  std::string log = stopLogCapture();
+  for (const Case& c : cases) {
+    EXPECT_EQ(fs::exists(root / c.file), !c.removed) << c.file;
+    if (c.removed) {
+      EXPECT_NE(log.find((root / c.file).string() + ", left over by an interrupted save"),
+                std::string::npos)
+          << log;
+    }
+  }
+  fs::remove_all(root);
 }
 
 TEST(PackedReader, StickyErrorAndBounds) {

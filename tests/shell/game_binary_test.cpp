@@ -2,9 +2,13 @@
 // leaves behind.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <sstream>
 
+#include "app/hooks_awaiting.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -63,6 +67,26 @@ TEST_F(GameBinary, CommandLineHelpAndBadFlags) {
   EXPECT_EQ(runGame("--frames x").exitCode, 2);
   EXPECT_EQ(runGame("--bogus").exitCode, 2);
   EXPECT_EQ(runGame("--data /nonexistent/vantrel --frames 1").exitCode, 2);
+}
+
+// After the game's wiring, the only empty hooks are those named as waiting
+// for later work or empty by design: an empty hook fails without a word.
+TEST_F(GameBinary, TheGameLeavesNoHookEmptyButTheNamedOnes) {
+  GameRun run = runGame("--empty-hooks");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::set<std::string> empty;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) empty.insert(line);
+  ASSERT_FALSE(empty.empty()) << "the audit printed nothing";
+  std::set<std::string> named(std::begin(hooksAwaitingLaterWork), std::end(hooksAwaitingLaterWork));
+  named.insert(std::begin(hooksEmptyByDesign), std::end(hooksEmptyByDesign));
+  for (const std::string& hook : empty)
+    EXPECT_TRUE(named.count(hook))
+        << hook << " is empty: fill it in src/app (or make it a plain call)";
+  for (const std::string& hook : named)
+    EXPECT_TRUE(empty.count(hook))
+        << hook << " is filled now: take it off src/app/hooks_awaiting.h";
 }
 
 }  // namespace

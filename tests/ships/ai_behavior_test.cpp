@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "net/net_session_state.h"
 #include "script/named_timers.h"
@@ -62,6 +63,23 @@ TEST_F(AiBehavior, ScriptBehaviourSteersThroughAI) {
   EXPECT_NE(stopLogCapture().find("drifting Dart"), std::string::npos);
   EXPECT_EQ(ship->controller->goalx, 500);
   EXPECT_GT(ship->controller->scriptslot, -1);
+}
+
+// The shipped skirmisher with nobody to fight keeps orbiting: its "no target"
+// test must see the null handle that AI.getTarget leaves in c.target.
+TEST_F(AiBehavior, TheShippedSkirmisherWithoutATargetHoldsItsOrbit) {
+  std::optional<std::string> script =
+      readFileBytes(std::string(VANTREL_DATA_DIR) + "/code/AISource/skirmisher.lua");
+  ASSERT_TRUE(script);
+  write("code/AISource/skirmisher.lua", *script);
+  Ref<Ship> lone = makeTestShip("Dart", {}, "skirmisher", 3);
+  testing::internal::CaptureStderr();
+  for (int frame = 0; frame < 200; ++frame) runBehavior(*lone);
+  std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors;
+  EXPECT_FALSE(namedTimerExists(lone->controller->timerList, "skirmish"))
+      << "with no target the attack runs never start";
+  EXPECT_EQ(lone->controller->vars->get("breaking"), 0.0f);
 }
 
 TEST_F(AiBehavior, ProximityAvoidancePushesByTheSquareOfTheOverlap) {

@@ -271,7 +271,7 @@ TEST(LuaStringLiteral, EscapesWhateverCouldEndTheString) {
       {"kite.png", "'kite.png'"},
       {"it's", "'it\\'s'"},
       {"a\\b\"c", "'a\\\\b\\\"c'"},
-      {"x')\nos.exit()--", "'x\\')\\nos.exit()--'"},
+      {"x')\nos.exit()--", "'x\\')\\nos.exit()-\\045'"},
       {"\r\t\x01"
        "1",
        "'\\r\\t\\0011'"},

@@ -90,9 +90,12 @@ TEST(ScriptApi, ComponentsFortificationsAndChassisShowEveryName) {
   std::vector<std::string> functions;
   for (const ScriptMember& function : scriptRegistry().functions())
     functions.push_back(function.name);
-  for (const char* name : {"loadAllComponents", "newComponent", "loadAllChassis", "deleteChassis",
-                           "writeChassisShape", "drawComponentTooltip"})
+  for (const char* name : {"newComponent", "drawComponentTooltip"})
     EXPECT_NE(std::find(functions.begin(), functions.end(), name), functions.end()) << name;
+  // Content scripts never reload or rewrite the chassis and components.
+  for (const char* name :
+       {"loadAllComponents", "loadAllChassis", "deleteChassis", "writeChassisShape"})
+    EXPECT_EQ(std::find(functions.begin(), functions.end(), name), functions.end()) << name;
 }
 
 }  // namespace

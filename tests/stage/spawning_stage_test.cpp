@@ -105,7 +105,7 @@ TEST_F(Spawning, ActivatingASpawnGroupWithAndWithoutForce) {
   struct Tile {
     int col;
     float group, state;
-  } tiles[] = {{48, 2, -1}, {49, 2, 0}, {50, 3, 0}};
+  } tiles[] = {{48, 2, -1}, {49, 2, 0}, {50, 3, 0}, {51, 200, 0}};
   for (const Tile& t : tiles) {
     auto spawner = makeRef<Terrain>();
     spawner->name = "respawn";
@@ -117,7 +117,7 @@ TEST_F(Spawning, ActivatingASpawnGroupWithAndWithoutForce) {
   auto state = [&](int col) {
     return stage().map[static_cast<std::size_t>(col)][50]->vars->get("state");
   };
-  EXPECT_EQ(stage().countSpawnGroups(), 2);
+  EXPECT_EQ(stage().countSpawnGroups(), 3);
   stage().activateSpawnGroup(2, 0);
   EXPECT_EQ(state(48), -1.0f) << "a finished spawner stays finished";
   EXPECT_EQ(state(49), 1.0f);
@@ -127,7 +127,12 @@ TEST_F(Spawning, ActivatingASpawnGroupWithAndWithoutForce) {
   EXPECT_EQ(stage().isSpawnGroupActivated(3), 0);
   stage().activateSpawnGroup(2, 1);
   EXPECT_EQ(state(48), 1.0f) << "force restarts it";
-  stage().activateSpawnGroup(40, 1);  // no such group: logged, nothing changes
+  stage().activateSpawnGroup(40, 1);  // no such group: nothing changes
+  EXPECT_EQ(state(51), 0.0f);
+  // Map records carry groups 0..255: a high group wakes like any other.
+  stage().activateSpawnGroup(200, 0);
+  EXPECT_EQ(state(51), 1.0f);
+  EXPECT_EQ(stage().isSpawnGroupActivated(200), 1);
   EXPECT_EQ(stage().respawnsStillActive(), 1);
 }
 

@@ -9,8 +9,10 @@
 
 #include "base/log.h"
 #include "platform/clock.h"
+#include "platform/input.h"
 #include "shell/frame_clock.h"
 #include "shell/frame_timing.h"
+#include "shell/launch_options.h"
 #include "sim/world_lists.h"
 #include "stage/collision_grid.h"
 #include "stage/level.h"
@@ -101,6 +103,32 @@ TEST_F(WorldStep, ANewGameSpeedTakesEffectAtTheNextFramesTiming) {
   updateWorld(*level);
   EXPECT_FLOAT_EQ(frameTiming.frameMs, nominal * 0.25f);
   EXPECT_FLOAT_EQ(frameTiming.frameScale, 0.25f);
+}
+
+// Q (slow motion) and 9 (repair) are the developer's keys: held in a
+// player's game they do nothing.
+TEST_F(WorldStep, SlowMotionAndRepairKeysActOnlyForTheDeveloper) {
+  Ref<CountingShip> player = ship(0, 0);
+  level->playerShipList.addLast(Ref<Entity>(player.get()));
+  int repairs = 0;
+  stageHooks().repairShip = [&](Entity&, float) { ++repairs; };
+  for (bool developer : {false, true}) {
+    SCOPED_TRACE(developer ? "--developer" : "a player's game");
+    launchOptions.developer = developer;
+    resetInput();
+    repairs = 0;
+    setSimTimeRate(1.0f);
+    feedKey(81, true);  // Q
+    feedKey(57, true);  // 9
+    updateWorld(*level);
+    if (developer)
+      EXPECT_LT(frameTiming.timeRate, 0.5f);
+    else
+      EXPECT_FLOAT_EQ(frameTiming.timeRate, 1.0f);
+    EXPECT_EQ(repairs, developer ? 1 : 0);
+  }
+  launchOptions.developer = false;
+  resetInput();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ function update()
   AI.setProximityAvoid(s, 256)
   c.vars.init('holdrad', 260)
   AI.getTarget(s, 2500, 1500, -1, 1)
-  if c.target == nil or c.target.dead == 1 then
+  if isNull(c.target) or c.target.dead == 1 then
     AI.holdingPattern(s)
     AI.face(s, 'go', 0)
     AI.go(s, 0.8)

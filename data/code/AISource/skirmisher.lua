@@ -10,7 +10,7 @@ function update()
   end
   AI.setProximityAvoid(s, 200)
   AI.getTarget(s, 2500, 1200, -1, 1)
-  if c.target == nil or c.target.dead == 1 then
+  if isNull(c.target) or c.target.dead == 1 then
     AI.holdingPattern(s)
     AI.face(s, 'go', 0)
     AI.go(s, 0.6)

@@ -17,7 +17,7 @@ function update()
   AI.setProximityAvoid(s, 200)
   AI.getTarget(s, 3000, 1500, -1, 0)
   local phase = c.vars.get('phase')
-  if c.target == nil or c.target.dead == 1 then
+  if isNull(c.target) or c.target.dead == 1 then
     c.vars.init('holdrad', 300)
     AI.holdingPattern(s)
     AI.face(s, 'go', 0)

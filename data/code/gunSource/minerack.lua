@@ -19,7 +19,7 @@ function fire()
   local owner = gun.owner
   local heading = gun.firetheta + 180
   local m = stage.createShip('Limpet', '', gun.firex, gun.firey, owner.faction, 'mine')
-  if m == nil then return end
+  if isNull(m) then return end
   m.rot = heading
   m.movrot = heading
   m.speed = 40

@@ -25,7 +25,7 @@ function fire()
   if beat ~= 2 then return end
   local owner = gun.owner
   local m = stage.createShip('Dart', '', gun.firex, gun.firey, owner.faction, 'missile')
-  if m == nil then return end
+  if isNull(m) then return end
   m.rot = gun.firetheta
   m.movrot = gun.firetheta
   m.speed = 280

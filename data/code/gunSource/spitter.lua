@@ -24,7 +24,7 @@ function fire()
   if beat ~= 2 then return end
   local owner = gun.owner
   local m = stage.createShip('Glob', '', gun.firex, gun.firey, owner.faction, 'goop')
-  if m == nil then return end
+  if isNull(m) then return end
   m.rot = gun.firetheta
   m.movrot = gun.firetheta
   m.speed = 220

@@ -19,7 +19,7 @@ function fire()
   local owner = gun.owner
   local heading = gun.firetheta
   local m = stage.createShip('Torpedo', '', gun.firex, gun.firey, owner.faction, 'torpedo')
-  if m == nil then return end
+  if isNull(m) then return end
   m.rot = heading
   m.movrot = heading
   m.speed = 240

@@ -36,7 +36,7 @@ end
 
 function spawnOne()
   local template = terrain.trackList.first()
-  if template == nil or template.name == nil then
+  if isNull(template) then
     terrain.vars.set("state", -1)
     return
   end
@@ -47,7 +47,7 @@ function spawnOne()
   local x = terrain.centerx + math.random(-80, 80)
   local y = terrain.centery + math.random(-80, 80)
   local made = stage.warpShip(chassis, config, x, y, faction, behavior, 900)
-  if made ~= nil and made.x ~= nil then
+  if not isNull(made) then
     terrain.trackShip(made)
   end
   terrain.vars.set("made", terrain.vars.get("made") + 1)

@@ -26,7 +26,7 @@ end
 -- The jammer closes on the galleon; every five seconds it flashes its
 -- caution marker, then pulses a second later.
 function steerJammer()
-  if jammer == nil or jammer.dead == 1 then
+  if isNull(jammer) or jammer.dead == 1 then
     return
   end
   local c = jammer.controller

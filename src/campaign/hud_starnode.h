@@ -1,0 +1,115 @@
+#pragma once
+// The campaign's map screen and the state of one campaign leg: the node
+// graph, where the player is, the player ship's health, the bank of points,
+// the survivors and the fleet, and the items found. The generator makes one
+// for a new leg and the campaign save rebuilds one (campaign_save.h); the
+// game session runs the current one in its loop. This class holds the
+// screen's state and its small helpers; its frame (update, draw) is the
+// screen's own.
+//
+// Nodes link to each other by reference, so a screen breaks those links
+// when it goes (see ~HUD_starnode); nodes made outside a screen are unlinked
+// with unlinkNodes.
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "base/object.h"
+#include "base/ref_list.h"
+#include "campaign/actor.h"
+#include "campaign/banter.h"
+#include "campaign/node.h"
+#include "campaign/orbiting_pixel.h"
+#include "platform/image.h"
+#include "ui/button.h"
+#include "ui/hud.h"
+#include "ui/slist.h"
+
+class HUD_starnode : public HUD {
+ public:
+  ~HUD_starnode() override;
+
+  // The price of a full repair.
+  int currentRepairCost() const { return repairCost; }
+  // One more pixel collected on this leg.
+  void addPixel();
+  // The screen position of a tile on an axis ("x" or "y") for a parallax
+  // factor: tile x tileSize + tileSize / 2 - scroll / dist.
+  float tileToPixel(int tile, const std::string& axis, float dist) const;
+  // The fleet list widget: 76-pixel rows at (22, 413), page buttons hidden
+  // on a single page and drawn without pictures.
+  void initFleetSList();
+
+  // ---- Fields in the order scripts know them ----
+  std::string name;
+  std::string missionName;
+  std::string battleScript;
+  std::string mode = "MODE_NAVIGATION";
+  int level = 1;
+  int hardcore = 0;
+  int sidewid = 120;
+  int tileSize = 40;
+  float scrolly = 0, scrolly_target = 0, scrollx = 0, scrollx_target = 0;
+  Ref<Node> pnode;
+  Ref<Node> highlight;
+  RefList<Actor> actorLabelList;
+  Ref<Node> previousNode;
+  std::list<std::string> purchaseList;
+  int fadeOnEvent = 1;
+  std::string callEvent;
+  std::string destination;
+  Ref<Button> repairB;
+  int repairCost = 50;
+  int upgradeCost = 1000;
+  std::list<std::string> newcompList;
+  Ref<Button> hangerB, shopB;
+  Ref<Actor> shopActor;
+  RefList<Actor> humanList;
+  RefList<Actor> fleetList;
+  Ref<SList> fleetSList;
+  RefList<Actor> fleetDamagedList;
+  RefList<Actor> fleetMobilizedList;
+  std::list<std::string> upgradeList;
+  RefList<Banter> banterList;
+  int cryopods = 0;
+  int startingBank = 0;
+  int bank = 0;
+  int bank_old = 0;
+  float recycle = 0.5f;
+  int pixels = 0;
+  float health = 0, healthMax = 0, healthMax_old = 0;
+  int victory = 0, dead = 0;
+  int locked = 0;
+  int lockButtons = 0;
+  int bossSurvived = 0;
+  std::list<std::string> warpedOutList;
+  std::list<std::string> trackedShipList;
+  int moveDelay = 450;
+  int listenToMessage = 0;
+  std::list<std::string> endTextList;
+  float fadeCurrent = 1.0f, fadeTarget = 0;
+  RefList<Node> nodeList;
+  RefList<Actor> flashActorList;
+  RefList<OrbitingPixel> pixelList;
+  Ref<Button> deathstarB;
+  Ref<Actor> deathstarActor;
+  int savable = 0;
+  int hidePlayerIcon = 0;
+  Ref<Image> player_gfx, ship_gfx;
+  std::vector<Ref<Image>> backdrop_gfx;  // two layers
+  Ref<Image> boxpointer_gfx, healthcounter_gfx, pointcounter_gfx, unexplored_gfx, node_gfx,
+      point_gfx;
+};
+
+// The current starmap (none outside a campaign leg).
+Ref<HUD_starnode>& currentStarmap();
+
+// tileToPixel of the current starmap, or of a starmap at rest (tiles of 40
+// pixels, no scroll) when there is none.
+float starmapTileToPixel(int tile, bool xAxis, float dist);
+// The pixels of one node tile on the current starmap (40 without one).
+int starmapTileSize();
+
+// Drops every link between the nodes of a list (they hold each other).
+void unlinkNodes(RefList<Node>& nodes);
