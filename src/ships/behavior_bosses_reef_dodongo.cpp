@@ -260,6 +260,9 @@ void bossDodongo(BehaviorFrame& frame) {
     vars.set("blackhole", 1);
     auto well = makeRef<GravityWell>();
     well->init(toIntSaturating(ship.x), toIntSaturating(ship.y), 700, 2.5f, -1, -1);
+    // Not pulled by its own well: a pulled ship is open to friendly fire, and
+    // its guard's shots crossing its hull would wear it down.
+    well->ignorePlaceholder(ship.placeholder.get());
     vars.set("lastHP", ship.armour);
     guardIgnoresBoss(ship);
   }

@@ -240,3 +240,30 @@ TEST_F(BossFights, TheRedlineBarNamesTheBulwarkOnceTheWardenFalls) {
   run(3);
   EXPECT_EQ(fightingBossName(stage), "bulwark");
 }
+
+// A tell raises one caution marker and holds it; asking for it anew every
+// frame left a fresh marker sprite in the world each frame.
+TEST_F(BossFights, ACautionTellPlacesOneMarkerAndHoldsIt) {
+  fight("archangel", 3);
+  auto raised = [] {
+    int count = 0;
+    for (const Ref<Ship>& turret : shipsNamed("Angelturret"))
+      count += shipVar(*turret, "caution") == 2;
+    return count;
+  };
+  for (int i = 0; i < 400 && raised() == 0; ++i) step();
+  ASSERT_GT(raised(), 0) << "a turret's tell came up";
+  const std::size_t sprites = simWorld().spriteList.size();
+  run(20);
+  ASSERT_GT(raised(), 0) << "still in the tell";
+  EXPECT_LT(simWorld().spriteList.size(), sprites + 20);
+}
+
+// Its guard fires across it at the pilot all fight long; none of that hurts it.
+TEST_F(BossFights, TheDodongoTakesNoHarmFromItsGuardsFire) {
+  fight("dodongo");
+  Ref<Ship> dodongo = shipsNamed("Dodongo").at(0);
+  const float full = dodongo->armour;
+  run(600);
+  EXPECT_EQ(dodongo->armour, full);
+}
