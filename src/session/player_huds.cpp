@@ -19,6 +19,7 @@
 #include "ships/ship.h"
 #include "sim/control.h"
 #include "sim/stat_records.h"
+#include "stage/boss_names.h"
 #include "stage/level.h"
 #include "stage/stage_hooks.h"
 
@@ -46,7 +47,7 @@ void writeShipIntoPlayer(Level& stage, Ship& ship, TGNetObject& player) {
   int mode = ship.alpha != 0 ? 1 : 0;
   if (stage.minimalHUD) mode = 2;
   player.SetInt(hudMode, mode);
-  player.SetString(bossName, stage.bossNameList.empty() ? std::string() : stage.bossNameList[0]);
+  player.SetString(bossName, fightingBossName(stage));
   player.SetInt(bossFriendly, stage.bossFriendly);
   player.SetFloat(empTime, ship.emp_timer / 1000.0f);
 }

@@ -325,7 +325,7 @@ void bossAngelturret(BehaviorFrame& frame) {
   if (bossDown(ship)) return;
   control.hasTimerTicked("burn", 8000);
   const int left = namedTimerTime(frame.timers, "burn");
-  frame.vars.set("caution", left > 5000 || left < 1000 ? 1 : 0);
+  showCaution(frame.vars, left > 5000 || left < 1000);
   if (left > 5000) {
     const double heading = ship.rot;
     fireGroup(&ship, 0, finiteOrZero(ship.x + cosDeg(heading) * 400),

@@ -31,6 +31,13 @@ void blastAt(const char* effect, float x, float y, int num) {
 
 }  // namespace
 
+void showCaution(VarArray& vars, bool raised) {
+  if (!raised)
+    vars.set("caution", 0);
+  else if (vars.get("caution") == 0)
+    vars.set("caution", 1);
+}
+
 bool bossDown(const Ship& ship) {
   return ship.armour <= 0 || ship.dead;
 }

@@ -134,7 +134,7 @@ void bossReef(BehaviorFrame& frame) {
     if (left > 5900) fireGroup(&ship, 1, frame.target->x, frame.target->y, "");
   }
   vars.set("close", closed ? 1 : 0);
-  vars.set("caution", closed ? 1 : 0);
+  showCaution(vars, closed);
   placeReefParts(frame, closed);
   if (!frame.target) {
     slowToStop(ship);
@@ -177,10 +177,10 @@ void bossReefOyster(BehaviorFrame& frame) {
     addOneShotTimer(timers, "close", 3000);
     namedTimerTick(timers, "close", -1);
     namedTimerTick(timers, "clamped", -1);
-    vars.set("caution", namedTimerTime(timers, "close") < 700 ? 1 : 0);
+    showCaution(vars, namedTimerTime(timers, "close") < 700);
     if (timerRanOut(timers, "close") && timerRanOut(timers, "clamped")) {
       vars.set("clamped", 0);
-      vars.set("caution", 0);
+      showCaution(vars, false);
       addOneShotTimer(timers, "open", 2000);
       namedTimerReset(timers, "open", 2000);
     }
@@ -260,6 +260,9 @@ void bossDodongo(BehaviorFrame& frame) {
     vars.set("blackhole", 1);
     auto well = makeRef<GravityWell>();
     well->init(toIntSaturating(ship.x), toIntSaturating(ship.y), 700, 2.5f, -1, -1);
+    // Not pulled by its own well: a pulled ship is open to friendly fire, and
+    // its guard's shots crossing its hull would wear it down.
+    well->ignorePlaceholder(ship.placeholder.get());
     vars.set("lastHP", ship.armour);
     guardIgnoresBoss(ship);
   }
@@ -297,7 +300,7 @@ void bossDodongo(BehaviorFrame& frame) {
     if (bareGunName(gun.name) == "thrower_circle" && stage != 2 && gun.fireDelayLeft() < 700)
       ringComing = true;
   });
-  vars.set("caution", ringComing ? 1 : 0);
+  showCaution(vars, ringComing);
   if (stage != 2) fireGroup(&ship, 0, frame.target->x, frame.target->y, "thrower_circle");
   if (stage >= 2) fireGroup(&ship, 0, frame.target->x, frame.target->y, "photon_spiral");
 }

@@ -46,6 +46,11 @@ int pushedOutOfCentre(int coordinate);
 // The controller variable `name` of another ship (0 without a controller).
 float shipVar(const Ship& ship, const std::string& name);
 
+// Raises or lowers the caution marker over a boss or part. The ship places
+// its marker when "caution" turns 1 and sets it to 2; the raise therefore only
+// starts from 0, or a fresh marker would be left in the world every frame.
+void showCaution(VarArray& vars, bool raised);
+
 // The families.
 void addBulwarkAndWraithBehaviors(BehaviorTable& table);
 void addReefAndDodongoBehaviors(BehaviorTable& table);

@@ -8,15 +8,10 @@
 #include "script/lua_bridge.h"
 #include "ships/ship.h"
 #include "sim/world_lists.h"
+#include "stage/boss_names.h"
 #include "stage/level.h"
 
 namespace {
-
-std::string lowerCased(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 // An empty wanted name matches every ship; else the names match ignoring case.
 bool nameMatches(const std::string& wanted, const std::string& actual) {
@@ -111,19 +106,10 @@ void Level::addToWarpedList(Entity* s) {
 }
 
 void Level::addBoss(const std::string& bossName) {
-  bossNameList.push_back(lowerCased(bossName));
+  bossNameList.push_back(toLowerText(bossName));
 }
 
 int Level::isBossShip(Entity* s) {
   Ship* ship = s ? asShip(*s) : nullptr;
-  if (!ship) return 0;
-  auto listed = [&](const std::string& candidate) {
-    return !candidate.empty() && std::find(bossNameList.begin(), bossNameList.end(),
-                                           lowerCased(candidate)) != bossNameList.end();
-  };
-  if (listed(ship->name) || listed(ship->config)) return 1;
-  const std::string& config = ship->config;
-  if (!config.empty() && config.back() == '2' && listed(config.substr(0, config.size() - 1)))
-    return 1;
-  return 0;
+  return ship && !listedBossName(bossNameList, *ship).empty() ? 1 : 0;
 }

@@ -21,6 +21,7 @@
 #include "ships/ship.h"
 #include "sim/control.h"
 #include "sim/world_lists.h"
+#include "stage/boss_names.h"
 #include "stage/level.h"
 #include "ui/messages.h"
 
@@ -220,3 +221,49 @@ TEST_F(BossFights, EveryBossFightsTheAutopilotToAResult) {
 }
 
 }  // namespace
+
+// The boss bar names the boss that is fighting: the Warden first, then the
+// Bulwark that warps in after it falls.
+TEST_F(BossFights, TheRedlineBarNamesTheBulwarkOnceTheWardenFalls) {
+  TearDown();
+  SetUp();
+  Level& stage = startStage("redline", "warden");
+  hold(false, false, 0, 0);
+  run(5);
+  EXPECT_EQ(fightingBossName(stage), "warden");
+  ASSERT_GT(stage.bossList.size(), 0u);
+  stage.bossList.forEach([](Entity& warden) {
+    if (Ship* ship = asShip(warden)) ship->armour = 0;
+  });
+  for (int i = 0; i < 200 && shipsNamed("Bulwark").empty(); ++i) step();
+  ASSERT_FALSE(shipsNamed("Bulwark").empty());
+  run(3);
+  EXPECT_EQ(fightingBossName(stage), "bulwark");
+}
+
+// A tell raises one caution marker and holds it; asking for it anew every
+// frame left a fresh marker sprite in the world each frame.
+TEST_F(BossFights, ACautionTellPlacesOneMarkerAndHoldsIt) {
+  fight("archangel", 3);
+  auto raised = [] {
+    int count = 0;
+    for (const Ref<Ship>& turret : shipsNamed("Angelturret"))
+      count += shipVar(*turret, "caution") == 2;
+    return count;
+  };
+  for (int i = 0; i < 400 && raised() == 0; ++i) step();
+  ASSERT_GT(raised(), 0) << "a turret's tell came up";
+  const std::size_t sprites = simWorld().spriteList.size();
+  run(20);
+  ASSERT_GT(raised(), 0) << "still in the tell";
+  EXPECT_LT(simWorld().spriteList.size(), sprites + 20);
+}
+
+// Its guard fires across it at the pilot all fight long; none of that hurts it.
+TEST_F(BossFights, TheDodongoTakesNoHarmFromItsGuardsFire) {
+  fight("dodongo");
+  Ref<Ship> dodongo = shipsNamed("Dodongo").at(0);
+  const float full = dodongo->armour;
+  run(600);
+  EXPECT_EQ(dodongo->armour, full);
+}
