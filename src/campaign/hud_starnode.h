@@ -30,6 +30,54 @@ class HUD_starnode : public HUD {
  public:
   ~HUD_starnode() override;
 
+  // ---- Methods in the order scripts know them ----
+  // Images, timers ("movedelay", "destructCountdown"), the fleet list and
+  // the buttons; the bank display starts at the bank.
+  void init() override;
+  // One frame of the screen by mode; flag is the cursor's click flag.
+  void update(int flag) override;
+  // Backdrop, nodes, the player, the side panel, dialogue boxes, the fade.
+  void draw() override;
+  // A new leg takes over the previous leg's ship, bank, cryopods, finds,
+  // survivors, fleet, banter and pixels.
+  void inheritFrom(HUD_starnode& previous);
+  // The side panel (upgradeMode: the fleet list offers upgrades).
+  void drawInfo(int upgradeMode);
+  // The player icon and its orbiting pixels.
+  void drawPlayer();
+  // Navigation: buttons, clicks, keys, scroll bounds, health scaling.
+  void updatePlayer();
+  // The battle intro: flashes of the enemy actors, the fade, startBattle.
+  void updateBattle();
+  // Exploration, effects, explosions and behaviours of every node.
+  void updateNodes();
+  // fadeCurrent towards fadeTarget.
+  void updateFade();
+  // Rising "+N" effects when the bank changed.
+  void updateBank();
+  // The view towards its scroll target.
+  void updateScroll();
+  // The REPAIR button's state and its press.
+  void updateRepairB();
+  // Highlights a node the player may move to (linked, or explored with Q).
+  void setNodeHighlight(Node* node);
+  // Moves the player (saving the campaign first); refused with a taunt
+  // while locked.
+  void moveToNode(Node* node, int keepMessages);
+  // What an event does (actor may be none).
+  void triggerEvent(Actor* actor, Event* event);
+  // Generates the battle of the player's node and loads its stage.
+  void startBattle();
+  // Scroll target centred on a node (instant: jump there).
+  void setScrollToNode(Node* node, int instant);
+  // Scroll target moved so that screen point (x, y) comes to the centre.
+  void setScrollToScreenPos(int x, int y, int instant);
+  // Plays one qualifying banter of an event, with a chance.
+  void playBanter(const std::string& event, float chance, int force);
+  // healthMax and the picture from the player ship; with recalcRepair, the
+  // repair cost too.
+  void getPlayerStats(int recalcRepair);
+
   // The price of a full repair.
   int currentRepairCost() const { return repairCost; }
   // One more pixel collected on this leg.
