@@ -61,7 +61,11 @@ TEST_F(StarmapScreenTest, SavableOnlyWhenTheNodeIsDone) {
     screen_->dead = c.dead;
     screen_->moveToNode(near_.get(), 0);
     screen_->moveToNode(home_.get(), 0);
-    if (c.pendingEvent) home_->actorList.first()->eventList.first()->skippable = 0;
+    if (c.pendingEvent) {
+      Event& message = *home_->actorList.first()->eventList.first();
+      message.text = "Hold your position.";
+      message.skippable = 0;
+    }
     frames(80);
     EXPECT_EQ(screen_->savable, c.savable);
   }
@@ -126,9 +130,8 @@ TEST_F(StarmapScreenTest, AMemberLostInBattleRestsSixOrSevenArrivals) {
     home_->eventLayer = near_->eventLayer = 9;
     screen_->drawInfo(0);  // places the fleet buttons
     Button& button = *screen_->fleetSList->entryList.first();
-    Cursor& cursor = theCursor();
-    cursor.x = static_cast<float>(button.x + 30);
-    cursor.y = static_cast<float>(button.y + 30);
+    feedMouseMove(button.x + 30, button.y + 30);
+    theCursor().update(0);
     int arrivals = 0;
     while (lost->repairTimer > 0 && arrivals < 20) {
       screen_->drawInfo(0);
@@ -175,13 +178,14 @@ TEST_F(StarmapScreenTest, DestroyColonyPaysAndDelaysTheRestingMembers) {
       << taunt;
   EXPECT_EQ(dialogueList().first()->pictureName, "stolenrobot");
 
+  const int restingBefore = resting->repairTimer;
   screen_->destroyColony();
   EXPECT_EQ(screen_->bank, 160);
   EXPECT_EQ(screen_->locked, 0);
   EXPECT_FALSE(screen_->deathstarB->active);
   EXPECT_FALSE(home_->actorList.contains(colony.get()));
   EXPECT_TRUE(hasText(*home_, "No nemesis survivors..."));
-  EXPECT_EQ(resting->repairTimer, 3);
+  EXPECT_EQ(resting->repairTimer, restingBefore + 1);
   EXPECT_EQ(ready->repairTimer, 0);
   screen_->moveToNode(near_.get(), 0);
   EXPECT_EQ(screen_->pnode, near_);
