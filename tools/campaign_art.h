@@ -19,12 +19,12 @@ using Legend = cutscene_art::Legend;
 // How a world looks: its ground colours, cloud cover, an atmosphere glow and
 // lit cities on the night side.
 struct WorldLook {
-  Paint low, high;       // ground colours mixed by noise
-  int seed;              // noise seed
-  double cloud = 0;      // 0 no clouds .. 1 overcast
-  Paint air{0, 0, 0, 0}; // the rim glow (alpha 0: none)
-  bool cities = false;   // lights on the night side
-  double bands = 0;      // banded like a gas giant (band count)
+  Paint low, high;        // ground colours mixed by noise
+  int seed;               // noise seed
+  double cloud = 0;       // 0 no clouds .. 1 overcast
+  Paint air{0, 0, 0, 0};  // the rim glow (alpha 0: none)
+  bool cities = false;    // lights on the night side
+  double bands = 0;       // banded like a gas giant (band count)
 };
 
 // A lit sphere with a terminator from the upper left, ground from noise.
@@ -34,7 +34,8 @@ inline void paintWorld(Canvas& c, const WorldLook& look) {
   c.paint(disc(m, m, r), [&](double x, double y) {
     double dx = (x - m) / r, dy = (y - m) / r;
     double z = std::sqrt(std::max(0.0, 1 - dx * dx - dy * dy));
-    double n = smoothNoise(x, y, w / 6, look.seed) * 0.65 + smoothNoise(x, y, w / 16, look.seed + 1) * 0.35;
+    double n = smoothNoise(x, y, w / 6, look.seed) * 0.65 +
+               smoothNoise(x, y, w / 16, look.seed + 1) * 0.35;
     if (look.bands > 0) n = 0.5 + 0.5 * std::sin(dy * look.bands * 3.1 + n * 2.2);
     Paint ground = mixColour(look.low, look.high, std::clamp(n, 0.0, 1.0));
     if (look.cloud > 0) {
@@ -43,7 +44,8 @@ inline void paintWorld(Canvas& c, const WorldLook& look) {
     }
     double light = std::clamp(0.15 + 0.95 * (-0.55 * dx - 0.5 * dy + 0.65 * z), 0.0, 1.0);
     Paint lit = rgb(ground.r * light, ground.g * light, ground.b * light);
-    if (look.cities && light < 0.25 && hashNoise(static_cast<int>(x), static_cast<int>(y), look.seed) > 0.93)
+    if (look.cities && light < 0.25 &&
+        hashNoise(static_cast<int>(x), static_cast<int>(y), look.seed) > 0.93)
       lit = rgb(255, 200, 110);
     return lit;
   });
@@ -118,8 +120,10 @@ inline std::function<void(Canvas&)> cloud(Paint tint, int seed) {
   return [=](Canvas& c) {
     const double w = c.width();
     for (int i = 0; i < 14; ++i) {
-      double x = w * (0.2 + 0.6 * hashNoise(i, 1, seed)), y = w * (0.2 + 0.6 * hashNoise(i, 2, seed));
-      c.glow(x, y, w * (0.18 + 0.14 * hashNoise(i, 3, seed)), rgb(tint.r, tint.g, tint.b, 0.35), 1.4);
+      double x = w * (0.2 + 0.6 * hashNoise(i, 1, seed)),
+             y = w * (0.2 + 0.6 * hashNoise(i, 2, seed));
+      c.glow(x, y, w * (0.18 + 0.14 * hashNoise(i, 3, seed)), rgb(tint.r, tint.g, tint.b, 0.35),
+             1.4);
     }
   };
 }
@@ -187,7 +191,8 @@ inline std::function<void(Canvas&)> wreck(Paint hull, bool halves) {
     const double w = c.width(), h = c.height();
     c.paint(polygon({w * 0.1, h * 0.55, w * 0.45, h * 0.3, w * 0.5, h * 0.62}), hull);
     if (halves) {
-      c.paint(polygon({w * 0.58, h * 0.4, w * 0.92, h * 0.25, w * 0.86, h * 0.6, w * 0.6, h * 0.7}), hull);
+      c.paint(polygon({w * 0.58, h * 0.4, w * 0.92, h * 0.25, w * 0.86, h * 0.6, w * 0.6, h * 0.7}),
+              hull);
     } else {
       c.paint(polygon({w * 0.45, h * 0.3, w * 0.9, h * 0.45, w * 0.5, h * 0.62}), hull);
     }
@@ -333,7 +338,8 @@ inline std::function<void(Canvas&)> backdrop(Paint deep, Paint haze, int seed, b
     starField(seed + 3, 40)(c, 0, 1);
     if (embers)
       for (int i = 0; i < 30; ++i)
-        c.glow(hashNoise(i, 1, seed) * w, hashNoise(i, 2, seed) * h, 2.5, rgb(255, 130, 50, 0.8), 1.5);
+        c.glow(hashNoise(i, 1, seed) * w, hashNoise(i, 2, seed) * h, 2.5, rgb(255, 130, 50, 0.8),
+               1.5);
   };
 }
 

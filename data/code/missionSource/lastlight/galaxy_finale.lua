@@ -19,8 +19,30 @@ end
 -- Frames at 45 a second: ten seconds of held fire.
 holdFrames = 450
 
+-- Any wave group beyond the keeper's own host is forced in every 25
+-- seconds or as soon as the field is clear.
+function nextWave()
+  local v = stage.vars
+  local wave = v.get('wave')
+  if wave >= v.get('wavecount') or stage.isSpawnGroupActivated(wave) == 1 then
+    return
+  end
+  local due = stage.scriptTimerTick('reinforce', 25000) == 1
+  if wave == 0 then
+    due = stage.scriptTimerTick('settle', 1200) == 1
+  elseif stage.countTrackedShips() == 0 then
+    due = true
+  end
+  if due then
+    wave = wave + 1
+    v.set('wave', wave)
+    stage.activateSpawnGroup(wave, 1)
+  end
+end
+
 function update()
   stage.borders()
+  nextWave()
   local v = stage.vars
   if v.get('settled') == 0 and stage.scriptTimerTick('settled', 1000) == 1 then
     v.set('settled', 1)
