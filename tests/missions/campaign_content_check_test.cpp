@@ -1,14 +1,23 @@
 // The campaigns' part of the content check: the shipped campaign passes it
-// with no problem and no warning, and a fixture campaign broken in every way
-// the check knows (tests/fixtures/broken_campaign) is caught line by line.
+// with no problem and no warning, a fixture campaign broken in every way the
+// check knows (tests/fixtures/broken_campaign) is caught line by line, and the
+// short campaign of the headless campaign run (tests/fixtures/short_campaign)
+// passes it.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "campaign/actor.h"
 #include "campaign/content_check_campaign.h"
+#include "campaign/hud_starnode.h"
+#include "campaign/node.h"
+#include "campaign/starmap_leg.h"
 #include "campaign/starnode_generator.h"
 #include "platform/clock.h"
 #include "script/lua_bridge.h"
@@ -119,4 +128,44 @@ TEST_F(CampaignContentCheck, EveryKindOfBrokenCampaignContentIsCaught) {
   for (const std::string& line : contentWarnings()) warnings += line + "\n";
   EXPECT_NE(warnings.find("event \"dance\" does nothing on the starmap"), std::string::npos)
       << warnings;
+}
+
+// The short campaign of the headless campaign run (three legs of one node:
+// a patrol and a gate, the last one a patrol and the credits), copied beside
+// the shipped content: it passes the check and each leg is its one node.
+TEST_F(CampaignContentCheck, TheShortFixtureCampaignPassesAndEachLegIsOneNode) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::temp_directory_path() / ("vantrel_short_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::copy(VANTREL_DATA_DIR, root, fs::copy_options::recursive);
+  fs::copy(VANTREL_FIXTURES_DIR "/short_campaign", root,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  std::vector<std::string> problems = checkCampaigns(root.string());
+  std::string all;
+  for (const std::string& line : problems) all += line + "\n";
+  EXPECT_TRUE(problems.empty()) << all;
+
+  sessionHooks().newStarnodeGenerator = [](GameMode& session, const std::string& starmap, int wid,
+                                           int het) -> Ref<Object> {
+    return makeStarnodeGenerator(session.name, starmap, wid, het);
+  };
+  Ref<GameMode> session = makeRef<GameMode>();
+  session->name = "shortlight";
+  const char* const legs[][2] = {
+      {"first", "dest_second"}, {"second", "dest_third"}, {"third", "credits1"}};
+  for (const auto& [leg, exit] : legs) {
+    StarmapLegResult made = generateStarmapLeg(*session, leg);
+    ASSERT_TRUE(made.screen) << leg << ": " << made.failure;
+    ASSERT_EQ(made.screen->nodeList.size(), 1u) << leg;
+    std::vector<std::string> events;
+    made.screen->pnode->actorList.forEach([&](Actor& actor) {
+      actor.eventList.forEach([&](Event& event) { events.push_back(event.name); });
+    });
+    EXPECT_NE(std::find(events.begin(), events.end(), "battle"), events.end()) << leg;
+    EXPECT_NE(std::find(events.begin(), events.end(), exit), events.end()) << leg;
+    unlinkNodes(made.screen->nodeList);
+    currentStarmap() = nullptr;
+  }
+  sessionHooks().newStarnodeGenerator = nullptr;
+  fs::remove_all(root);
 }
