@@ -321,6 +321,12 @@ class LegChecker {
               ".lua does not exist");
     if (label == "comp" && !written.empty() && !findComponentTemplateIgnoringCase(written))
       problem(named + ": no component \"" + written + "\"");
+    // The rewards that name their component themselves.
+    for (const auto& [reward, component] :
+         {std::pair<const char*, const char*>{"extralife", "Ankh"}, {"getsweetrims", "Sweet Rims"}})
+      if (label == reward && event.selectable != 0 && !findComponentTemplate(component))
+        problem(named + ": gives the component \"" + std::string(component) +
+                "\", which does not exist");
     if ((label == "gate" || label == "winnerisyou") && event.selectable != 0 && !hasDestination)
       problem(named + ": no \"dest_\" event names where it leads");
   }

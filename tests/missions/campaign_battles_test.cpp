@@ -173,3 +173,49 @@ TEST_F(CampaignBattles, TheAutopilotWinsAPatrolOfTheCinders) {
   EXPECT_EQ(stage.finished, 1) << "after " << frames << " frames, wave " << mostWave;
   EXPECT_EQ(mostWave, groups) << "every group came";
 }
+
+// The keeper of Eden yields at a quarter of its hull: a pilot who holds fire
+// for ten seconds ends the battle with it alive (the boss list still holds
+// it, so the ending takes the merciful road); one who fires on kills it.
+TEST_F(CampaignBattles, TheKeeperYieldsAndAPilotWhoHoldsFireSparesIt) {
+  for (bool spare : {true, false}) {
+    TearDown();
+    SetUp();
+    Ref<HUD_starnode> screen = generateLeg("eden");
+    ASSERT_TRUE(screen);
+    Node* throne = nullptr;
+    screen->nodeList.forEach([&](Node& node) {
+      node.actorList.forEach([&](Actor& actor) {
+        if (actor.displayName == "ARCHANGEL") throne = &node;
+      });
+    });
+    ASSERT_NE(throne, nullptr);
+    std::string script = writeBattle(*throne);
+    ASSERT_EQ(script, "galaxy_finale");
+    Level& stage = startStage("lastlight", script);
+    hold(false, false, 0, 0);
+    Ship* angel = nullptr;
+    for (int frame = 0; frame < 90; ++frame) step();
+    simWorld().shipList.forEach([&](Entity& e) {
+      Ship* ship = asShip(e);
+      if (ship && ship->name == "Archangel") angel = ship;
+    });
+    ASSERT_NE(angel, nullptr);
+    ASSERT_GT(stage.bossHPmax, 0);
+    // Beaten down to a fifth: it yields.
+    angel->armour = stage.bossHPmax * 0.2f;
+    step();
+    EXPECT_EQ(stage.vars->get("yielded"), 1);
+    int frames = 0;
+    for (; frames < 45 * 20 && stage.finished == 0; ++frames) {
+      player->armour = 1000;                          // the test watches the keeper, not the pilot
+      if (!spare && frames == 45) angel->armour = 0;  // the pilot fires on
+      step();
+    }
+    EXPECT_EQ(stage.finished, 1) << (spare ? "spared" : "killed") << " after " << frames;
+    EXPECT_EQ(stage.bossList.empty(), !spare) << frames;
+    if (spare) {
+      EXPECT_GE(frames, 440) << "ten seconds of held fire";
+    }
+  }
+}
