@@ -219,3 +219,37 @@ TEST_F(CampaignBattles, TheKeeperYieldsAndAPilotWhoHoldsFireSparesIt) {
     }
   }
 }
+
+// Every boss of the campaign against the autopilot on its own stage, to a
+// result: the battle won or the pilot shot down, with no script error.
+TEST_F(CampaignBattles, EveryBossOfTheCampaignFightsTheAutopilotToAResult) {
+  for (const auto& [leg, boss] :
+       {std::pair{"cinders", "THE BULWARK"}, std::pair{"shoals", "THE REEF"},
+        std::pair{"eden", "ARCHANGEL"}}) {
+    TearDown();
+    SetUp();
+    Ref<HUD_starnode> screen = generateLeg(leg);
+    ASSERT_TRUE(screen);
+    Node* lair = nullptr;
+    screen->nodeList.forEach([&](Node& node) {
+      node.actorList.forEach([&](Actor& actor) {
+        if (actor.displayName == boss) lair = &node;
+      });
+    });
+    ASSERT_NE(lair, nullptr) << leg;
+    testing::internal::CaptureStderr();
+    Level& stage = startStage("lastlight", writeBattle(*lair));
+    int frames = 0;
+    for (; frames < 45 * 300 && stage.finished == 0 && !player->dead; ++frames) {
+      Steering steer = autopilotSteering(stage, *player);
+      hold(steer.thrust, steer.fire, static_cast<float>(steer.aimX),
+           static_cast<float>(steer.aimY));
+      step();
+    }
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << leg << "\n" << errors;
+    EXPECT_TRUE(stage.finished == 1 || player->dead) << leg << ": no result in " << frames;
+    std::printf("%s, %s: %s after %d frames\n", leg, boss,
+                stage.finished == 1 ? "won" : "pilot lost", frames);
+  }
+}

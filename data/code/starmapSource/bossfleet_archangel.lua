@@ -33,6 +33,8 @@ function setup()
   actor.addMessage('I will stop when it stops. Not before.', 'pilot', 1, 0, 1)
   actor.addMessage('BREAK THE SHIELDS. THEN THE TURRETS. THEN THE ANGEL.', 'stolenrobot', 0, 1, 0)
   actor.addTerrain('boss_archangel')
+  -- The convoy comes out of the gate at the far side of the field.
+  actor.addTerrain('gatex_-6')
   actor.addTerrain('battlescript_finale')
   actor.addTerrain('backdrop_eden')
   actor.addTerrain('music_theme_orchestral.ogg')

@@ -11,11 +11,11 @@ function setup()
   wave.spawnmode = 2
   wave.tilex = 13
   wave.tiley = 8
-  actor.addWave('Raider', 2, 1, 'null', '', 0)
+  actor.addWave('Raider', 1, 1, 'null', '', 0)
   wave.spawnmode = 2
   wave.tilex = 13
   wave.tiley = 5
-  actor.addWave('Raider', 2, 1, 'null', '', 0)
+  actor.addWave('Raider', 1, 1, 'null', '', 0)
   wave.spawnmode = 2
   wave.tilex = 13
   wave.tiley = 11
@@ -24,6 +24,8 @@ function setup()
   actor.addMessage('THE BULWARK. SCAVENGER FORTRESS. EVERY HEAVY HIT SENDS IT ACROSS THE FIELD. KEEP HITTING.', 'stolenrobot', 0, 1, 0)
   actor.addMessage('You will not take the gate. Nobody takes the gate.', 'warlord', 0, 1, 0)
   actor.addTerrain('boss_bulwark')
+  -- The convoy comes out of the gate at the far side of the field.
+  actor.addTerrain('gatex_-6')
   actor.addTerrain('battlescript_boss')
   actor.addTerrain('backdrop_cinders')
   actor.addTerrain('music_theme.ogg')

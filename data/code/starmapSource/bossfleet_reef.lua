@@ -28,6 +28,8 @@ function setup()
   actor.addMessage('...small...warm...things...leave...the...deep...alone...', 'nemesis', 0, 1, 0)
   actor.addMessage('STRIP WHAT GROWS ON IT FIRST. THEN STRIP IT.', 'stolenrobot', 0, 1, 0)
   actor.addTerrain('boss_reef')
+  -- The convoy comes out of the gate at the far side of the field.
+  actor.addTerrain('gatex_-6')
   actor.addTerrain('battlescript_boss')
   actor.addTerrain('backdrop_shoals')
   actor.addTerrain('music_theme.ogg')
