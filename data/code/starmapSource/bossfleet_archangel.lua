@@ -3,6 +3,8 @@
 -- shooting once it yields; the epilogue on Eden then takes the other road.
 function setup()
   actor.setShipIcon('archangel.png')
+  actor.scale = 0.35
+  actor.rot = -90
   actor.displayName = 'ARCHANGEL'
   actor.portrait = 'archangel'
   actor.randomizePlacement = 0

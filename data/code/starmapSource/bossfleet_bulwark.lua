@@ -2,6 +2,8 @@
 -- the Cinders with its raiders. Fought on the stage "galaxy_boss".
 function setup()
   actor.setShipIcon('bulwark.png')
+  actor.scale = 0.4
+  actor.rot = -90
   actor.displayName = 'THE BULWARK'
   actor.portrait = 'warlord'
   actor.randomizePlacement = 0

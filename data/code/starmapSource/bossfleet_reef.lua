@@ -2,6 +2,8 @@
 -- Eden with everything that lives on it. Fought on the stage "galaxy_boss".
 function setup()
   actor.setShipIcon('reef.png')
+  actor.scale = 0.3
+  actor.rot = -90
   actor.displayName = 'THE REEF'
   actor.portrait = 'nemesis'
   actor.randomizePlacement = 0

@@ -3,6 +3,8 @@
 function setup()
   local lead = generator.getMobGroup('heavy')
   actor.setShipIcon(string.lower(lead) .. '.png')
+  actor.scale = 0.5
+  actor.rot = -90
   actor.displayName = 'Nemesis warband'
   actor.portrait = 'stolenrobot'
   actor.addWave(generator.getMobGroup('swarm'), 3, 3, 'null', '', 0)

@@ -3,6 +3,8 @@
 function setup()
   local lead = generator.getMobGroup('light')
   actor.setShipIcon(string.lower(lead) .. '.png')
+  actor.scale = 0.5
+  actor.rot = -90
   actor.displayName = 'Nemesis patrol'
   actor.portrait = 'stolenrobot'
   actor.addWave(lead, 3, 2, 'null', '', 0)

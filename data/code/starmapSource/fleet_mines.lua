@@ -3,6 +3,8 @@
 function setup()
   local lead = generator.getMobGroup('mines')
   actor.setShipIcon(string.lower(lead) .. '.png')
+  actor.scale = 0.5
+  actor.rot = -90
   actor.displayName = 'Minelayers'
   actor.portrait = 'stolenrobot'
   actor.addWave(generator.getMobGroup('mine'), 6, 1, 'null', '', 0)

@@ -3,6 +3,8 @@
 function setup()
   local lead = generator.getMobGroup('turret')
   actor.setShipIcon(string.lower(lead) .. '.png')
+  actor.scale = 0.5
+  actor.rot = -90
   actor.displayName = 'Picket platforms'
   actor.portrait = 'stolenrobot'
   actor.addWave(lead, 2, 1, 'null', '', 0)

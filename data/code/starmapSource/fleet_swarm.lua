@@ -3,6 +3,8 @@
 function setup()
   local lead = generator.getMobGroup('swarm')
   actor.setShipIcon(string.lower(lead) .. '.png')
+  actor.scale = 0.5
+  actor.rot = -90
   actor.displayName = 'Swarm'
   actor.portrait = 'stolenrobot'
   actor.addWave(lead, 4, 2, 'null', '', 0)

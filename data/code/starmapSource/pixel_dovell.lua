@@ -2,6 +2,8 @@
 -- and survives he patches the pilot's hull back to full.
 function setup()
   actor.setShipIcon('bastion.png')
+  actor.scale = 0.5
+  actor.rot = -90
   actor.name = 'dovell'
   actor.displayName = 'Dovell Ashe, field engineer. Patches your hull after every battle he survives.'
   actor.portrait = 'dovell'

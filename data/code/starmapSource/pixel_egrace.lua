@@ -2,6 +2,8 @@
 -- node of the chart is shown.
 function setup()
   actor.setShipIcon('lamjet.png')
+  actor.scale = 0.5
+  actor.rot = -90
   actor.name = 'egrace'
   actor.displayName = 'Ellis Grace, chart-maker. Her charts show every node of the leg.'
   actor.portrait = 'egrace'

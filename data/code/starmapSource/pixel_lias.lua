@@ -2,6 +2,8 @@
 -- the hangar.
 function setup()
   actor.setShipIcon('warbird.png')
+  actor.scale = 0.5
+  actor.rot = -90
   actor.name = 'lias'
   actor.displayName = 'Lias Korrin, hull painter. Has opinions about your colours.'
   actor.portrait = 'lias'

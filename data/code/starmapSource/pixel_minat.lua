@@ -2,6 +2,8 @@
 -- battle she flies and survives adds points to the bank.
 function setup()
   actor.setShipIcon('hornet.png')
+  actor.scale = 0.5
+  actor.rot = -90
   actor.name = 'minat'
   actor.displayName = 'Minat Oyelaran, trader. Sells the salvage of every battle she survives.'
   actor.portrait = 'minat'

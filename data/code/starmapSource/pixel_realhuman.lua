@@ -2,6 +2,8 @@
 -- real human. He never sits a battle out: always mobilized.
 function setup()
   actor.setShipIcon('zukhov.png')
+  actor.scale = 0.5
+  actor.rot = -90
   actor.name = 'realhuman'
   actor.displayName = 'Brannoch Vey, ore hauler. Flies every battle, rested or not.'
   actor.portrait = 'realhuman'
