@@ -190,6 +190,23 @@ const std::vector<Effect>& effectTable() {
        {{Sine, 1046, 1046, 0.002, 0.08, 20000, 20000, 0.35},
         {Sine, 1318, 1318, 0.002, 0.08, 20000, 20000, 0.35, 0.08},
         {Sine, 1568, 1568, 0.002, 0.15, 20000, 20000, 0.35, 0.16}}},
+      // The hangar's parts and the starmap's repair: a part clicking home,
+      // an add-on's softer seat, a part lifted off.
+      {"comp_place.wav",
+       0.2,
+       131,
+       {{Square, 420, 260, 0.001, 0.05, 5000, 2000, 0.3},
+        {Noise, 1, 1, 0.001, 0.02, 7000, 3000, 0.25}}},
+      {"comp_place2.wav",
+       0.2,
+       132,
+       {{Triangle, 520, 340, 0.001, 0.06, 9000, 4000, 0.35},
+        {Noise, 1, 1, 0.001, 0.015, 6000, 3000, 0.15}}},
+      {"comp_remove.wav",
+       0.2,
+       133,
+       {{Square, 260, 420, 0.001, 0.05, 5000, 2000, 0.3},
+        {Noise, 1, 1, 0.001, 0.02, 7000, 3000, 0.2}}},
   };
   return table;
 }
