@@ -176,18 +176,24 @@ void prefetchCellEntities(const CollisionGrid::Cell& cell) {
   }
 }
 
-void testCellPairs(CollisionGrid::Cell& cell) {
+void testCellPairs(CollisionGrid::Cell& cell, const std::vector<EntityKind>& kinds) {
   // The pass walks by index over the entities present when it began, holding
   // each pair while its handlers run (they may remove either from the world).
   const std::size_t count = cell.size();
+  const std::size_t known = std::min(kinds.size(), count);
   for (std::size_t i = 0; i < count && i < cell.size(); ++i) {
     Ref<Entity> a = cell[i];
     if (!a->inWorld()) continue;
+    // Rule 1 of the filters, from the kinds alone: only ships (and entities
+    // of no known kind, compared by their tags) meet their own kind.
+    const EntityKind kindA = a->kind();
+    const bool meetsOwnKind = kindA == EntityKind::ship || kindA == EntityKind::none;
     // A's box is worked out once and again only after a contact (whose
     // handlers may move A, as a well's warp does).
     CollisionBox boxA{};
     bool boxKnown = false;
     for (std::size_t j = i + 1; j < count && j < cell.size(); ++j) {
+      if (!meetsOwnKind && j < known && kinds[j] == kindA) continue;
       if (!a->inWorld()) break;
       Entity* b = cell[j].get();
       if (!b->inWorld() || b == a.get()) continue;
