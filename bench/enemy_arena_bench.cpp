@@ -12,9 +12,12 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "allocation_count.h"
 #include "base/game_random.h"
 #include "base/log.h"
 #include "script/lua_bridge.h"
@@ -96,17 +99,12 @@ double peakResidentMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// The argument is the half side of the square the ships start in: 1,300 px
-// packs them about ten to a collision cell (a brawl), 3,000 px about two.
-void BM_EnemyArenaFrame(benchmark::State& state) {
-  const double spread = static_cast<double>(state.range(0));
-  startLogCapture();
-  loadShippedContent();
-  installShipStageHooks();
-  double shotFrames = 0, particleFrames = 0, shipFrames = 0;
-  {
-    BattleHarness battle(20, 20, 5);
-    Level& stage = battle.stage();
+// The arena: 1,000 ships of the mix in two factions at war inside the square
+// of half side `spread`, and the frame that steps it.
+class Arena {
+ public:
+  explicit Arena(double spread) : spread_(spread), battle_(20, 20, 5) {
+    Level& stage = battle_.stage();
     initFactionTable(0);
     for (int f : {0, 2, 3}) setFactionRelation(f, f, 1);
     setFactionRelation(2, 3, -1);
@@ -125,26 +123,84 @@ void BM_EnemyArenaFrame(benchmark::State& state) {
       // Veterans that outlast the run, so the arena stays at a thousand ships.
       ship->stat->armour = ship->armour = 1.0e6f;
     }
+  }
+
+  void frame() {
+    GameRandom& random = gameRandom();
     ParticleLayers& particles = effects().particles;
-    auto frame = [&] {
-      battle.step(1);
-      effects().emitterList.clear();  // the emitters go to the clients as messages
-      for (std::size_t n = simWorld().shotList.size(); n < liveShots; ++n)
-        addStrayShot(random, spread + 1500);
-      particles.update(1000.0f / 45.0f, 1.0f);
-      for (std::size_t n = particles.count(); n < liveParticles; ++n)
-        particles.add(static_cast<int>(n % spriteLayerCount), someParticle(random));
-    };
-    for (int warm = 0; warm < 135; ++warm) frame();  // three seconds: the shots fill the arena
+    const std::uint64_t before = heapAllocationCount();
+    battle_.step(1);
+    stepAllocations += heapAllocationCount() - before;
+    effects().emitterList.clear();  // the emitters go to the clients as messages
+    for (std::size_t n = simWorld().shotList.size(); n < liveShots; ++n)
+      addStrayShot(random, spread_ + 1500);
+    particles.update(1000.0f / 45.0f, 1.0f);
+    for (std::size_t n = particles.count(); n < liveParticles; ++n)
+      particles.add(static_cast<int>(n % spriteLayerCount), someParticle(random));
+  }
+
+  // A 64-bit FNV-1a digest of the world: every entity's class, position and
+  // motion, every ship's armour, faction and target, the particle count.
+  std::uint64_t digest() const {
+    std::string text = battle_.snapshot();
+    for (auto* node = simWorld().shipList.firstLink(); node; node = node->next) {
+      if (Ship* ship = asShip(*node->value)) {
+        text += std::to_string(ship->armour) + " " + std::to_string(ship->faction) + " " +
+                std::to_string(ship->juice) + " " +
+                std::to_string(ship->controller && ship->controller->target
+                                   ? ship->controller->target->idnum
+                                   : -1) +
+                "\n";
+      }
+    }
+    text += std::to_string(effects().particles.count());
+    std::uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+  }
+
+  // Heap allocations made inside the world step, all frames so far.
+  std::uint64_t stepAllocations = 0;
+
+ private:
+  double spread_;
+  BattleHarness battle_;
+};
+
+void startArena() {
+  startLogCapture();
+  loadShippedContent();
+  installShipStageHooks();
+}
+
+void stopArena() {
+  resetEffects();
+  stopLogCapture();
+}
+
+// The argument is the half side of the square the ships start in: 1,300 px
+// packs them about ten to a collision cell (a brawl), 3,000 px about two.
+void BM_EnemyArenaFrame(benchmark::State& state) {
+  startArena();
+  double shotFrames = 0, particleFrames = 0, shipFrames = 0;
+  std::uint64_t allocations = 0, stepAllocations = 0;
+  {
+    Arena arena(static_cast<double>(state.range(0)));
+    ParticleLayers& particles = effects().particles;
+    for (int warm = 0; warm < 135; ++warm)
+      arena.frame();  // three seconds: the shots fill the arena
+    const std::uint64_t allocationsBefore = heapAllocationCount();
+    const std::uint64_t stepAllocationsBefore = arena.stepAllocations;
     for (auto _ : state) {
-      frame();
+      arena.frame();
       shotFrames += static_cast<double>(simWorld().shotList.size());
       shipFrames += static_cast<double>(simWorld().shipList.size());
       particleFrames += static_cast<double>(particles.count());
     }
+    allocations = heapAllocationCount() - allocationsBefore;
+    stepAllocations = arena.stepAllocations - stepAllocationsBefore;
   }
-  resetEffects();
-  stopLogCapture();
+  stopArena();
   const double iterations = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1;
   // Shown in seconds with an SI prefix: "18.5m" is 18.5 ms per frame.
   state.counters["per_frame"] = benchmark::Counter(
@@ -156,8 +212,34 @@ void BM_EnemyArenaFrame(benchmark::State& state) {
   state.counters["shots"] = shotFrames / iterations;
   state.counters["particles"] = particleFrames / iterations;
   state.counters["peak_rss_MB"] = peakResidentMegabytes();
+  // Heap allocations of a whole frame (the stray shots topped up and the
+  // particles added are new objects) and of its world step alone.
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
+  state.counters["allocs_per_step"] = static_cast<double>(stepAllocations) / iterations;
+}
+
+// Not a timing: the arena stepped 300 frames from its seed, its digest printed
+// ("arena digest <spread> <frame>: <hex>" every 60 frames), so that two builds can be
+// compared for the same battle.
+void BM_EnemyArenaDigest(benchmark::State& state) {
+  startArena();
+  {
+    Arena arena(static_cast<double>(state.range(0)));
+    for (auto _ : state) {
+      for (int frame = 1; frame <= 300; ++frame) {
+        arena.frame();
+        if (frame % 60 == 0)
+          std::fprintf(stderr, "arena digest %d %d: %016llx\n", static_cast<int>(state.range(0)),
+                       frame, static_cast<unsigned long long>(arena.digest()));
+      }
+    }
+  }
+  stopArena();
 }
 
 BENCHMARK(BM_EnemyArenaFrame)->Arg(1300)->Arg(3000)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+// A fixed second of frames after the warm-up, for profilers (callgrind).
+BENCHMARK(BM_EnemyArenaFrame)->Arg(1300)->Arg(3000)->Iterations(45)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnemyArenaDigest)->Arg(1300)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,6 +29,7 @@ int reportFatal(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  noteLaunchTime();
   // --script-api: print every script-visible class and function, then exit.
   // --empty-hooks: print the hooks the game's wiring leaves empty, then exit.
   for (int i = 1; i < argc; ++i) {

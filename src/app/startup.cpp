@@ -1,9 +1,13 @@
 #include "app/startup.h"
 
+#include <chrono>
+
 #include "app/automated_session.h"
 #include "app/hook_audit.h"
 #include "base/files.h"
 #include "base/game_random.h"
+#include "base/log.h"
+#include "base/text_format.h"
 #include "pilot/pilot_roster.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -29,10 +33,18 @@
 #include "ui/shows.h"
 #include "ui/ui_drawing.h"
 
+namespace {
+std::chrono::steady_clock::time_point launchTime = std::chrono::steady_clock::now();
+}  // namespace
+
+void noteLaunchTime() {
+  launchTime = std::chrono::steady_clock::now();
+}
+
 int runGame() {
   setHeadlessDisplay(launchOptions.headless);
-  setFrameTimersFast(launchOptions.fast);
-  setFrameLimit(launchOptions.frames);
+  setFrameTimersFast(launchOptions.fast || launchOptions.benchmarkStartup);
+  setFrameLimit(launchOptions.benchmarkStartup ? 1 : launchOptions.frames);
 
   // 1. The process-wide values: directory table, the 45 Hz frame timer, the fonts.
   setDataDirectories(currentDirectory());
@@ -92,7 +104,19 @@ int runGame() {
     std::vector<Ref<Image>> frames = loadImageCached(dataDirectories.hudGfxDir + name, 0, 0, 1, 1);
     if (!frames.empty()) logos.push_back(frames.front());
   }
-  if (showLogos(logos, displaySettings.loadMusicAtStart) == 0) runIntro();
+  if (launchOptions.benchmarkStartup) {
+    // The logos' own fixed time and the intro left out; what they load is not.
+    if (displaySettings.loadMusicAtStart == 1)
+      for (int step = 1; step <= static_cast<int>(logos.size()); ++step)
+        preloadSounds(step, static_cast<int>(logos.size()));
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launchTime)
+            .count();
+    printLog("startup: content loaded, main menu starting " + formatDecimal(ms) +
+             " ms after launch");
+  } else if (showLogos(logos, displaySettings.loadMusicAtStart) == 0) {
+    runIntro();
+  }
 
   // 14. The game draws its own pointer.
   if (displaySettings.hideSystemCursor == 1) showSystemPointer(false);

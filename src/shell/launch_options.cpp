@@ -32,6 +32,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       options.developer = true;
     } else if (flag == "--fast") {
       options.fast = true;
+    } else if (flag == "--benchmark-startup") {
+      options.benchmarkStartup = true;
     } else if (flag == "--data") {
       if (!hasValue || arguments[i + 1].empty()) return fail("--data needs a directory");
       options.dataDirectory = arguments[++i];
@@ -79,7 +81,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
 
 std::string commandLineHelp() {
   return "usage: vantrel [--data DIR] [--headless] [--frames N] [--fast] [--input FILE] [--seed N] "
-         "[--script-api] [--empty-hooks] [--check-content] [--developer] [--help]\n"
+         "[--script-api] [--empty-hooks] [--check-content] [--developer] [--benchmark-startup] "
+         "[--help]\n"
          "               [--play MISSION/STAGE | --lan-host MISSION/STAGE | --join "
          "ADDRESS[:PORT]]\n"
          "               [--port N] [--lan-players N] [--pilot NAME] [--ship N] [--controls "
@@ -98,6 +101,9 @@ std::string commandLineHelp() {
          "  --check-content  load every content script and resolve every file it names;\n"
          "               print one line per problem, exit non-zero if there is any\n"
          "  --developer  the developer's keys and the editors' developer mode\n"
+         "  --benchmark-startup  start up with every content script, skip the logos and the\n"
+         "               intro, print the milliseconds from launch to the main menu, end\n"
+         "               after its first frame\n"
          "  --help       print these flags and exit\n"
          "Automated sessions (headless tests of battles and LAN games; each ends when\n"
          "its stage ends, or after --frames N):\n"

@@ -10,6 +10,7 @@
 //   --check-content  load every content script, resolve every file it names,
 //                print one line per problem and exit non-zero if there is any
 //   --developer  the developer's keys and the editors' developer mode
+//   --benchmark-startup  time the start-up to the main menu (logos skipped)
 //   --help       print the flags and exit
 
 #include <cstdint>
@@ -26,6 +27,7 @@ struct LaunchOptions {
   std::optional<std::uint64_t> seed;
   bool checkContent = false;
   bool developer = false;
+  bool benchmarkStartup = false;
   bool help = false;
   // Automated sessions (headless LAN tests): see commandLineHelp.
   std::string play;     // --play MISSION/STAGE: a single-player battle

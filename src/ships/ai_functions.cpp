@@ -93,9 +93,9 @@ int AIfunctions::setProximityAvoid(Ship* ship, int radius) {
   Control* control = steerable(ship);
   if (!control) return 0;
   // 1-2. The ships nearby push away, harder the closer they are. A ship that
-  // covers several cells pushes once: the neighbours are gathered, then each
-  // distinct one pushes (the pushes are whole numbers, so their order does
-  // not change the sum).
+  // covers several cells pushes once: the distinct neighbours are gathered,
+  // then each pushes (the pushes are whole numbers, so their order does not
+  // change the sum).
   static std::vector<Ship*> near;
   near.clear();
   if (aiHooks().nearShips) {
@@ -105,13 +105,13 @@ int AIfunctions::setProximityAvoid(Ship* ship, int radius) {
       if (Ship* other = asShip(entity)) near.push_back(other);
     });
   }
-  std::sort(near.begin(), near.end());
-  near.erase(std::unique(near.begin(), near.end()), near.end());
   for (Ship* other : near) {
     int d = truncated(approxDistance(truncated(ship->x - other->x), truncated(ship->y - other->y)));
-    if (d >= radius || avoidanceIgnores(*ship, *control, *other)) continue;
+    if (d >= radius) continue;
     int u = (radius - d) / 15;
     u *= u;
+    // A push of strength 0 moves nothing (whatever its direction).
+    if (u == 0 || avoidanceIgnores(*ship, *control, *other)) continue;
     double a =
         atan2Deg(ship->y - static_cast<double>(other->y), ship->x - static_cast<double>(other->x));
     control->gox = truncated(control->gox + std::trunc(cosDeg(a) * u));

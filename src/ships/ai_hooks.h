@@ -15,9 +15,9 @@ struct AiHooks {
   // The arena spans -width..width by -height..height. Empty: 0 x 0, and the
   // edge pushes of proximity avoidance are skipped.
   std::function<void(int& width, int& height)> arenaSize;
-  // Appends every ship in the 3 x 3 collision cells around the ship to `out`
-  // (cells outside the grid skipped; a ship covering several cells may come
-  // more than once). Empty: every ship of the ship list.
+  // Appends every ship in the 3 x 3 collision cells around the ship to `out`,
+  // each once (cells outside the grid skipped), in no particular order.
+  // Empty: every ship of the ship list.
   std::function<void(Ship& ship, std::vector<Ship*>& out)> nearShips;
   // A floating text (text, x, y, milliseconds) on the stage. Empty: nothing.
   std::function<void(const std::string& text, int x, int y, int time)> createText;

@@ -14,8 +14,10 @@
 // overheat, forces). Scripts see the ship as "ship".
 
 #include <array>
+#include <cstdint>
 #include <list>
 #include <string>
+#include <typeinfo>
 
 #include "base/object.h"
 #include "base/ref_list.h"
@@ -180,6 +182,9 @@ class Ship : public hostedEntity {
   float emp_resistance = 0;
   int esparks = 0;
   int collide_sfx_countdown = 0;
+  // The number of the last neighbour search that took this ship (each search
+  // takes a ship once, however many of its cells it covers).
+  std::uint32_t nearSearchMark = 0;
   int invulnerable = 0;
   TimerList timerList;
   int weaponsLocked = 0;
@@ -207,5 +212,8 @@ Ref<Gertrude> findTarget(int x, int y, int faction, int relation, int range,
 
 // The ship behind an entity, or null.
 inline Ship* asShip(Entity& e) {
-  return e.kind() == EntityKind::ship ? dynamic_cast<Ship*>(&e) : nullptr;
+  if (e.kind() != EntityKind::ship) return nullptr;
+  // Ships are built as this very class: told by one comparison, no search.
+  if (typeid(e) == typeid(Ship)) return static_cast<Ship*>(&e);
+  return dynamic_cast<Ship*>(&e);
 }

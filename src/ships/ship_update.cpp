@@ -51,6 +51,21 @@ double foldDegrees(double angle) {
   return angle;
 }
 
+// This frame's bonuses ended: a fresh record, or the same one emptied when
+// nothing else holds it (nobody can tell the difference, and no allocation).
+void startFreshBonuses(Ref<StatBonus>& status) {
+  if (!status || status->references() != 1) {
+    status = makeRef<StatBonus>();
+    return;
+  }
+  StatBonus& b = *status;
+  // Every field of the record (a new field must be emptied here too).
+  static_assert(sizeof(StatBonus) == sizeof(Object) + 15 * 4 + 4, "a StatBonus field is missing");
+  b.armour = b.juice = b.turnRate = b.maxSpeed = b.thrust = b.strafe = b.barrier = 0;
+  b.recycle = b.shotspeed = b.damage = b.range = b.crit = 0;
+  b.juicecost = b.burst = b.shotdurable = 0;
+}
+
 }  // namespace
 
 void Ship::publishToPlaceholder() {
@@ -194,7 +209,7 @@ void Ship::update() {
   // 17. Collision sound pause.
   if (collide_sfx_countdown > 0) collide_sfx_countdown -= toIntSaturating(simFrameMs());
   // 18. This frame's ability bonuses end.
-  status = makeRef<StatBonus>();
+  startFreshBonuses(status);
   // 19. Death.
   if (armour <= 0) death();
 }

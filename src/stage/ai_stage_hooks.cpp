@@ -62,15 +62,21 @@ void installAiStageHooks() {
     }
   };
   ai.nearShips = [](Ship& ship, std::vector<Ship*>& out) {
-    auto take = [&out](Entity& entity) {
-      if (entity.kind() != EntityKind::ship) return;
-      if (Ship* other = asShip(entity)) out.push_back(other);
-    };
     const Ref<Level>& stage = currentStage();
     if (!stage || !stage->grid().exists()) {
       // No grid (no battle running): every ship.
-      simWorld().shipList.forEach(take);
+      simWorld().shipList.forEach([&out](Entity& entity) {
+        if (Ship* other = asShip(entity)) out.push_back(other);
+      });
       return;
+    }
+    // A ship covering several of the cells is taken in the first one only.
+    static std::uint32_t search = 0;
+    if (++search == 0) {
+      simWorld().shipList.forEach([](Entity& entity) {
+        if (Ship* other = asShip(entity)) other->nearSearchMark = 0;
+      });
+      search = 1;
     }
     CollisionGrid& grid = stage->grid();
     const int column = CollisionGrid::cellOf(ship.x);
@@ -78,7 +84,12 @@ void installAiStageHooks() {
     for (int c = column - 1; c <= column + 1; ++c)
       for (int r = row - 1; r <= row + 1; ++r) {
         if (!grid.cellExists(c, r)) continue;
-        for (Entity* entity : grid.shipsIn(c, r)) take(*entity);
+        for (Entity* entity : grid.shipsIn(c, r)) {
+          Ship* other = asShip(*entity);
+          if (!other || other->nearSearchMark == search) continue;
+          other->nearSearchMark = search;
+          out.push_back(other);
+        }
       }
   };
   ai.wallBetween = [](double x0, double y0, double x1, double y1) {

@@ -24,6 +24,7 @@ void CollisionGrid::clear() {
       const std::size_t i = word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
       cells_[i].clear();
       shipCells_[i].clear();
+      kinds_[i].clear();
     }
     occupied_[word] = 0;
   }
@@ -32,6 +33,7 @@ void CollisionGrid::clear() {
 void CollisionGrid::append(int column, int row, Entity& entity) {
   std::size_t i = index(column, row);
   cells_[i].emplace_back(&entity);
+  kinds_[i].push_back(entity.kind());
   if (entity.kind() == EntityKind::ship) shipCells_[i].push_back(&entity);
   occupied_[i / 64] |= std::uint64_t{1} << (i % 64);
 }

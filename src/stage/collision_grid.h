@@ -47,6 +47,12 @@ class CollisionGrid {
     return shipCells_[index(column, row)];
   }
 
+  // The kinds of a cell's entries, in cell order (read without touching the
+  // entities). `cell` must be one of this grid's cells.
+  const std::vector<EntityKind>& kindsOf(const Cell& cell) const {
+    return kinds_[static_cast<std::size_t>(&cell - cells_.data())];
+  }
+
   // Calls visit(column, row, cell) for every non-empty cell, columns outer and
   // rows inner. Cells filled during the walk may or may not be visited.
   template <class Visit>
@@ -70,6 +76,7 @@ class CollisionGrid {
 
   std::array<Cell, cellCount> cells_;
   std::array<std::vector<Entity*>, cellCount> shipCells_;  // ships of each cell
+  std::array<std::vector<EntityKind>, cellCount> kinds_;   // kinds of each cell's entries
   std::array<std::uint64_t, occupiedWords> occupied_{};    // cells holding entities, by index
   bool exists_ = false;
   int minColumn_ = 0, maxColumn_ = -1, minRow_ = 0, maxRow_ = -1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "base/approx_distance.h"
 #include "base/degrees.h"
@@ -176,32 +178,58 @@ void prefetchCellEntities(const CollisionGrid::Cell& cell) {
   }
 }
 
-void testCellPairs(CollisionGrid::Cell& cell) {
+void testCellPairs(CollisionGrid::Cell& cell, const std::vector<EntityKind>& kinds) {
   // The pass walks by index over the entities present when it began, holding
   // each pair while its handlers run (they may remove either from the world).
   const std::size_t count = cell.size();
+  const std::size_t known = std::min(kinds.size(), count);
+  // Each entry's box is worked out once for the cell, and again after a
+  // contact (whose handlers may move anyone, as a well's warp does). The
+  // storage stays from cell to cell, so the pass allocates nothing.
+  // (A script may test the pairs again from inside a handler: that inner
+  // pass gets storage of its own.)
+  static std::vector<CollisionBox> sharedBoxes;
+  static std::vector<std::uint8_t> sharedKnown;
+  static int depth = 0;
+  std::vector<CollisionBox> ownBoxes;
+  std::vector<std::uint8_t> ownKnown;
+  std::vector<CollisionBox>& boxes = depth == 0 ? sharedBoxes : ownBoxes;
+  std::vector<std::uint8_t>& boxKnown = depth == 0 ? sharedKnown : ownKnown;
+  struct Depth {
+    int& d;
+    explicit Depth(int& value) : d(value) { ++d; }
+    ~Depth() { --d; }
+  } nested(depth);
+  boxes.resize(count);
+  boxKnown.assign(count, 0);
+  auto boxOf = [&](std::size_t k, const Entity& e) -> const CollisionBox& {
+    if (!boxKnown[k]) {
+      boxes[k] = collisionBox(e);
+      boxKnown[k] = 1;
+    }
+    return boxes[k];
+  };
   for (std::size_t i = 0; i < count && i < cell.size(); ++i) {
     Ref<Entity> a = cell[i];
     if (!a->inWorld()) continue;
-    // A's box is worked out once and again only after a contact (whose
-    // handlers may move A, as a well's warp does).
-    CollisionBox boxA{};
-    bool boxKnown = false;
+    // Rule 1 of the filters, from the kinds alone: only ships (and entities
+    // of no known kind, compared by their tags) meet their own kind.
+    const EntityKind kindA = a->kind();
+    const bool meetsOwnKind = kindA == EntityKind::ship || kindA == EntityKind::none;
     for (std::size_t j = i + 1; j < count && j < cell.size(); ++j) {
+      if (!meetsOwnKind && j < known && kinds[j] == kindA) continue;
       if (!a->inWorld()) break;
       Entity* b = cell[j].get();
       if (!b->inWorld() || b == a.get()) continue;
+      // The filters and the precise test both only read: the cheap circle
+      // rejection of the cached boxes goes first, the filters after it.
+      if (!boxesOverlap(boxOf(i, *a), boxOf(j, *b))) continue;
       if (!pairPassesFilters(*a, *b)) continue;
-      if (!boxKnown) {
-        boxA = collisionBox(*a);
-        boxKnown = true;
-      }
-      if (!boxesOverlap(boxA, collisionBox(*b))) continue;
       Ref<Entity> holdB(b);
       a->collided = 1;
       b->collided = 1;
       dispatchContact(*a, *b);
-      boxKnown = false;
+      std::fill(boxKnown.begin(), boxKnown.end(), std::uint8_t{0});
     }
   }
 }

@@ -29,5 +29,7 @@ void prefetchCellEntities(const CollisionGrid::Cell& cell);
 
 // Tests every pair of one grid cell once (in cell order, each A against the
 // entities after it) and dispatches the contacts. Entities that leave the
-// world during the pass are skipped from then on.
-void testCellPairs(CollisionGrid::Cell& cell);
+// world during the pass are skipped from then on. `kinds` holds the kinds of
+// the cell's entries in order (the grid keeps them): pairs of one kind that
+// cannot meet (shots, items, wells) are passed over without reading either.
+void testCellPairs(CollisionGrid::Cell& cell, const std::vector<EntityKind>& kinds);

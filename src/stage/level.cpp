@@ -259,7 +259,7 @@ void Level::updateMapCollisions() {
   for (std::size_t k = 0; k < occupied.size(); ++k) {
     if (k + 2 < occupied.size()) __builtin_prefetch(occupied[k + 2]->data());
     if (k + 1 < occupied.size()) prefetchCellEntities(*occupied[k + 1]);
-    testCellPairs(*occupied[k]);
+    testCellPairs(*occupied[k], grid_.kindsOf(*occupied[k]));
   }
 }
 
