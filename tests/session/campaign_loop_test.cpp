@@ -20,8 +20,12 @@
 #include "campaign/node.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/memory_transport.h"
+#include "protocol_peer.h"
 #include "session/battle_menu_hooks.h"
+#include "session/lan_slots.h"
 #include "session_fixture.h"
+#include "shell/frame_timing.h"
 #include "ships/ship.h"
 #include "ui/modal_frame.h"
 
@@ -43,6 +47,7 @@ class CampaignLoop : public SessionTest {
     sessionHooks().endFrame = [this] {
       ++framesEnded_;
       ASSERT_LT(framesEnded_, 20000) << "the campaign never ended";
+      if (eachFrame_) eachFrame_();
       if (currentStage())
         battleFrame();
       else if (const Ref<HUD_starnode>& starmap = currentStarmap())
@@ -77,7 +82,9 @@ class CampaignLoop : public SessionTest {
     return starmap.pnode && starmap.pnode->eventLayer > 8;
   }
 
-  // What the test does on each starmap frame and battle frame.
+  // What the test does on every frame, and on each starmap frame and battle
+  // frame.
+  std::function<void()> eachFrame_;
   std::function<void(HUD_starnode&)> onStarmap_;
   std::function<void(Ship&)> onBattle_;
 
@@ -298,6 +305,95 @@ TEST_F(CampaignLoop, TheGateLeadsOnAndTheCreditsPayTheBankOnce) {
   EXPECT_EQ(pointsAtCredits, 1000 + 100) << "the credits event paid the bank";
   EXPECT_EQ(pilotState.currentPilot->points, 1000 + 100) << "and nothing more after the leg";
   EXPECT_EQ(pilotState.currentPilot->hangarUnlocked, 1);
+}
+
+// A LAN campaign: the host runs the starmap while its client waits with the
+// starnode ping, sees the battle as any stage, and is still there after it.
+TEST_F(CampaignLoop, ALanClientWaitsOnTheStarmapAndPlaysTheBattle) {
+  auto network = makeRef<MemoryNetwork>();
+  sessionHooks().makeNetHost = [&](int) {
+    return makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network));
+  };
+  netSessionState().netPort = 0;
+  sessionAutomation().startWithPlayers = 2;
+  std::unique_ptr<ProtocolPeer> client;
+  int pingFramesBefore = 0, pingFramesAfter = 0;
+  eachFrame_ = [&] {
+    network->advance(static_cast<int>(frameTiming.msPerFrame));
+    if (!client)
+      client = std::make_unique<ProtocolPeer>(network, netSessionState().netPort, "GUEST", 7);
+    client->step();
+    const Ref<TGNetObject>& player = client->player();
+    if (player && player->GetString(player_slots::state) == player_state::starnodePing)
+      ++(client->stagesStarted == 0 ? pingFramesBefore : pingFramesAfter);
+  };
+  int seatsAtEnd = 0;
+  onStarmap_ = [&](HUD_starnode& starmap) {
+    if (atLayer(starmap, 0) && nodeDone(starmap)) starmap.moveToNode(nodeOnLayer(starmap, 1), 0);
+    if (atLayer(starmap, 1) && nodeDone(starmap) && pingFramesAfter > 30) {
+      seatsAtEnd = static_cast<int>(lanState().seats.size());
+      currentSession()->abort = 1;
+    }
+  };
+  hostLanGame("voyage", "starnode_sector");
+  ASSERT_TRUE(client);
+  EXPECT_GT(pingFramesBefore, 10) << "the client saw the host on the starmap";
+  EXPECT_EQ(client->stagesStarted, 1);
+  EXPECT_EQ(client->lastResult, "cleared");
+  EXPECT_GT(pingFramesAfter, 30) << "and again after the battle";
+  EXPECT_EQ(seatsAtEnd, 2) << "both players were still there";
+}
+
+// HANGAR on the starmap: the player's ship and the leg's finds go to the
+// hangar; what it gives back becomes the leg's finds, bank and ship.
+TEST_F(CampaignLoop, TheHangarTakesTheLegsFindsAndGivesBackBankStockAndShip) {
+  int shipsOffered = -1, partsOffered = -1, moneyOffered = -1;
+  std::string refitted;
+  sessionHooks().modifyShips = [&](GameMode& session, int money) {
+    shipsOffered = static_cast<int>(session.deployList.size());
+    partsOffered = static_cast<int>(session.inventoryList.size());
+    moneyOffered = money;
+    HangarOutcome outcome;
+    outcome.money = money - 30;
+    outcome.stock = {{"Ankh", 2}, {"Sweet Rims", 1}};
+    // The player flew off in a Warbird instead.
+    SessionHooks& hooks = sessionHooks();
+    outcome.shipLine = hooks.shipConfigLine(hooks.makeDeployableShip("warbird", "alpha", ""));
+    refitted = outcome.shipLine;
+    return outcome;
+  };
+  std::list<std::string> finds;
+  int bank = -1;
+  std::string shipLine;
+  bool asked = false;
+  onStarmap_ = [&](HUD_starnode& starmap) {
+    if (!asked && nodeDone(starmap)) {
+      starmap.purchaseList = {"Ankh", "Ankh", "Ankh"};
+      starmap.newcompList = {"Ankh"};
+      starmap.callEvent = "modify";  // the HANGAR button
+      asked = true;
+      return;
+    }
+    if (asked && moneyOffered >= 0) {
+      finds = starmap.purchaseList;
+      bank = starmap.bank;
+      EXPECT_TRUE(starmap.newcompList.empty());
+      for (const PlayerSeat& seat : lanState().seats)
+        if (seat.input->IsLocal())
+          shipLine = seat.player->GetString(player_slots::shipConfiguration);
+      currentSession()->abort = 1;
+    }
+  };
+  menuActions().playStage("voyage", "starnode_sector", 0, 1, 0);
+  EXPECT_EQ(count("MODIFYING"), 1);
+  EXPECT_EQ(shipsOffered, 1);
+  EXPECT_EQ(partsOffered, 3);
+  EXPECT_EQ(moneyOffered, 100);
+  EXPECT_EQ(bank, 70);
+  EXPECT_EQ(finds, (std::list<std::string>{"Ankh", "Ankh", "Sweet Rims"}));
+  EXPECT_FALSE(refitted.empty());
+  EXPECT_EQ(shipLine, refitted);
+  EXPECT_EQ(count(" item : +Ankh  x 2"), 1);
 }
 
 }  // namespace
