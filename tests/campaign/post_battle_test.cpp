@@ -33,6 +33,7 @@ Ref<Actor> member(const std::string& name, int repairTime, bool upgraded = false
 // A ship of the member's wave that warped out of the battle.
 Ref<Ship> warpedOut(Level& stage, const std::string& chassis, const std::string& config) {
   Ref<Ship> ship = makeRef<Ship>();
+  ship->setClass();
   ship->name = chassis;
   ship->config = config;
   stage.warpedOutList.addLast(Ref<Object>(ship.get()));
@@ -120,6 +121,7 @@ TEST_F(PostBattle, ABossThatWarpedOutSurvivedAndTheShipBringsItsHealthAndPointsH
   stage.addBoss("Tyrant");
   warpedOut(stage, "tyrant", "null");
   Ref<Ship> ship = makeRef<Ship>();
+  ship->setClass();
   ship->armour = 35;
   ship->points = 180;
   stage.playerShipList.addLast(Ref<Entity>(ship.get()));
