@@ -4,11 +4,10 @@
 // test) fails on any other empty hook, and on a hook listed here that the
 // game has since filled: whoever fills one deletes its line.
 
-#include <array>
-
-// Waiting for parts of the game still being built (none now; a hook added
-// before its filler makes this an array of its names again).
-inline constexpr std::array<const char*, 0> hooksAwaitingLaterWork{};
+// Waiting for parts of the game still being built.
+inline constexpr const char* hooksAwaitingLaterWork[] = {
+    "CampaignHooks.runStore",  // the campaign: the store of a starmap's shop
+};
 
 // Empty on purpose: the empty entry is the game's own behaviour, and tests
 // or the command line's automation fill them.

@@ -19,6 +19,7 @@
 #include "base/ref_list.h"
 #include "campaign/actor.h"
 #include "campaign/banter.h"
+#include "campaign/battle_generator.h"
 #include "campaign/node.h"
 #include "campaign/orbiting_pixel.h"
 #include "platform/image.h"
@@ -40,7 +41,7 @@ class HUD_starnode : public HUD {
   void draw() override;
   // A new leg takes over the previous leg's ship, bank, cryopods, finds,
   // survivors, fleet, banter and pixels.
-  void inheritFrom(HUD_starnode& previous);
+  void inheritFrom(HUD_starnode* previous);
   // The side panel (upgradeMode: the fleet list offers upgrades).
   void drawInfo(int upgradeMode);
   // The player icon and its orbiting pixels.
@@ -78,6 +79,7 @@ class HUD_starnode : public HUD {
   // repair cost too.
   void getPlayerStats(int recalcRepair);
 
+  // ---- For the game ----
   // The price of a full repair.
   int currentRepairCost() const { return repairCost; }
   // One more pixel collected on this leg.
@@ -88,6 +90,40 @@ class HUD_starnode : public HUD {
   // The fleet list widget: 76-pixel rows at (22, 413), page buttons hidden
   // on a single page and drawn without pictures.
   void initFleetSList();
+  // The screen's size in pixels.
+  static int screenW();
+  static int screenH();
+  // Whether the leg is over for the player (dead or won, or no health).
+  bool legOver() const { return health <= 0 || dead || victory; }
+  // Event pacing on the player's node (navigation mode).
+  void updateEventPacing();
+  // The fleet list: its buttons' looks, clicks (mobilizing, upgrading,
+  // click lines) and tooltips; drawn by drawInfo.
+  void updateFleet(int upgradeMode);
+  void drawFleet(int upgradeMode);
+  // The fleet member behind a fleet button (none when unknown).
+  Actor* fleetMemberOf(const Button* button);
+  // The offers of the open shop, in the order of its "comp_" events.
+  std::list<std::string> shopOffers();
+  // The DESTROY COLONY button's press.
+  void destroyColony();
+  // The dialogue boxes on the starmap: one frame of their reveal and hold,
+  // and their drawing.
+  void stepDialogue();
+  void drawDialogue();
+  // The frame's click (from the cursor).
+  int click = 0;
+  // The battle intro has queued its flashes.
+  int flashQueued = 0;
+  // The fleet button's tooltip under the cursor this frame ("" for none).
+  std::string fleetTooltip;
+  // Why the last battle could not start ("" when it did): its files could
+  // not be written. The game session ends the leg with this message.
+  std::string battleFailure;
+  // The generator of the last battle started (its files and setup lines).
+  Ref<BattleGenerator> lastBattle;
+  // The self-destruct countdown's milliseconds left (-1 while it is off).
+  int destructTimeLeft();
 
   // ---- Fields in the order scripts know them ----
   std::string name;
