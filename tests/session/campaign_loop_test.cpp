@@ -6,14 +6,15 @@
 // could be saved; the gate to the next leg and the credits that pay once.
 //
 // The fixture mission "voyage" (tests/fixtures/campaign_loop): leg "sector"
-// is a start node, a raider node (50 points at layer 1, a battle at layer
-// 3) and a gate node, one column wide; leg "sector2" ends with the credits.
+// is a start node, a raider node (a cache of 50 points at layer 1, a battle at
+// layer 3) and a gate node, one column wide; leg "sector2" ends with the credits.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
+#include "app/menu_wiring.h"
 #include "base/files.h"
 #include "campaign/campaign_save.h"
 #include "campaign/hud_starnode.h"
@@ -21,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/memory_transport.h"
+#include "screens/menu_actions.h"
 #include "protocol_peer.h"
 #include "session/battle_menu_hooks.h"
 #include "session/lan_slots.h"
@@ -43,10 +45,15 @@ class CampaignLoop : public SessionTest {
              fs::copy_options::recursive);
     fs::create_directory_symlink(fixture / "starmapSource", root_ / "code" / "starmapSource");
     currentStarmap() = nullptr;
+    // The menu's entries as the game fills them: PLAY starts newGame.
+    installMenuWiring();
     pilotState.currentPilot->points = 1000;
     sessionHooks().endFrame = [this] {
-      ++framesEnded_;
-      ASSERT_LT(framesEnded_, 20000) << "the campaign never ended";
+      // A campaign that runs away is ended (and fails the test).
+      if (++framesEnded_ == 20000) {
+        ADD_FAILURE() << "the campaign never ended";
+        if (currentSession()) currentSession()->abort = 1;
+      }
       if (eachFrame_) eachFrame_();
       if (currentStage())
         battleFrame();
