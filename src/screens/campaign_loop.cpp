@@ -64,7 +64,7 @@ Ref<HUD_starnode> takeOrMakeStarmap(CampaignRun& run, const std::string& name) {
   made.screen->getPlayerStats(1);
   if (run.previous) {
     for (const std::string& text : run.previous->endTextList) run.session.storyText(text);
-    made.screen->inheritFrom(*run.previous);
+    made.screen->inheritFrom(run.previous.get());
     run.previous = nullptr;
   }
   return made.screen;

@@ -22,8 +22,8 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/memory_transport.h"
-#include "screens/menu_actions.h"
 #include "protocol_peer.h"
+#include "screens/menu_actions.h"
 #include "session/battle_menu_hooks.h"
 #include "session/lan_slots.h"
 #include "session_fixture.h"
@@ -268,13 +268,16 @@ TEST_F(CampaignLoop, LeavingBeforeTheNodeIsDoneKeepsTheLastSaveOutsideHardcore) 
   sessionHooks().pauseMenu = [](int, int, int, int) { return 0; };
   for (int hardcore : {0, 1}) {
     SCOPED_TRACE(hardcore ? "hardcore" : "normal");
-    bool moved = false;
+    bool moved = false, left = false;
     onStarmap_ = [&](HUD_starnode& starmap) {
       letGoOfEscape();
+      if (moved && !left) {
+        left = true;
+        pressEscape();  // left on the frame after arriving, before any event
+      }
       if (!moved && nodeDone(starmap)) {
         starmap.moveToNode(nodeOnLayer(starmap, 1), 0);  // saves before the move
         moved = true;
-        pressEscape();  // left on arrival, before any event
       }
     };
     menuActions().playStage("voyage", "starnode_sector", 0, 1, hardcore);
@@ -290,7 +293,7 @@ TEST_F(CampaignLoop, LeavingBeforeTheNodeIsDoneKeepsTheLastSaveOutsideHardcore) 
 // credits: the bank is paid to the pilot once and the free-edit hangar opens.
 TEST_F(CampaignLoop, TheGateLeadsOnAndTheCreditsPayTheBankOnce) {
   ASSERT_EQ(pilotState.currentPilot->hangarUnlocked, 0);
-  int bankAtCredits = -1;
+  int bankOnArrival = -1;
   int pointsAtCredits = -1;
   onStarmap_ = [&](HUD_starnode& starmap) {
     if (starmap.name == "sector") {
@@ -298,16 +301,14 @@ TEST_F(CampaignLoop, TheGateLeadsOnAndTheCreditsPayTheBankOnce) {
         starmap.moveToNode(nodeOnLayer(starmap, 2), 0);  // straight to the gate
       return;
     }
+    if (bankOnArrival < 0) bankOnArrival = starmap.bank;
     if (atLayer(starmap, 0) && nodeDone(starmap)) starmap.moveToNode(nodeOnLayer(starmap, 1), 0);
-    if (starmap.callEvent == "credits1") {
-      bankAtCredits = starmap.bank;
-      pointsAtCredits = pilotState.currentPilot->points;
-    }
+    if (starmap.callEvent == "credits1") pointsAtCredits = pilotState.currentPilot->points;
   };
   menuActions().playStage("voyage", "starnode_sector", 0, 1, 0);
   EXPECT_EQ(count("GATING"), 1);
   EXPECT_TRUE(pilotState.currentPilot->isMapUnlocked("sector2"));
-  EXPECT_EQ(bankAtCredits, 100) << "the first leg's bank came along";
+  EXPECT_EQ(bankOnArrival, 100) << "the first leg's bank came along";
   EXPECT_EQ(count("EVENT : credits1"), 1);
   EXPECT_EQ(pointsAtCredits, 1000 + 100) << "the credits event paid the bank";
   EXPECT_EQ(pilotState.currentPilot->points, 1000 + 100) << "and nothing more after the leg";
