@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/files.h"
+#include "campaign/campaign_hooks.h"
 #include "campaign/campaign_save.h"
 #include "platform/input.h"
 #include "ui/button.h"
@@ -61,7 +62,11 @@ TEST_F(StarmapScreenTest, SavableOnlyWhenTheNodeIsDone) {
     screen_->dead = c.dead;
     screen_->moveToNode(near_.get(), 0);
     screen_->moveToNode(home_.get(), 0);
-    if (c.pendingEvent) home_->actorList.first()->eventList.first()->skippable = 0;
+    if (c.pendingEvent) {
+      Event& message = *home_->actorList.first()->eventList.first();
+      message.text = "Hold your position.";
+      message.skippable = 0;
+    }
     frames(80);
     EXPECT_EQ(screen_->savable, c.savable);
   }
@@ -126,9 +131,8 @@ TEST_F(StarmapScreenTest, AMemberLostInBattleRestsSixOrSevenArrivals) {
     home_->eventLayer = near_->eventLayer = 9;
     screen_->drawInfo(0);  // places the fleet buttons
     Button& button = *screen_->fleetSList->entryList.first();
-    Cursor& cursor = theCursor();
-    cursor.x = static_cast<float>(button.x + 30);
-    cursor.y = static_cast<float>(button.y + 30);
+    feedMouseMove(button.x + 30, button.y + 30);
+    theCursor().update(0);
     int arrivals = 0;
     while (lost->repairTimer > 0 && arrivals < 20) {
       screen_->drawInfo(0);
@@ -175,13 +179,14 @@ TEST_F(StarmapScreenTest, DestroyColonyPaysAndDelaysTheRestingMembers) {
       << taunt;
   EXPECT_EQ(dialogueList().first()->pictureName, "stolenrobot");
 
+  const int restingBefore = resting->repairTimer;
   screen_->destroyColony();
   EXPECT_EQ(screen_->bank, 160);
   EXPECT_EQ(screen_->locked, 0);
   EXPECT_FALSE(screen_->deathstarB->active);
   EXPECT_FALSE(home_->actorList.contains(colony.get()));
   EXPECT_TRUE(hasText(*home_, "No nemesis survivors..."));
-  EXPECT_EQ(resting->repairTimer, 3);
+  EXPECT_EQ(resting->repairTimer, restingBefore + 1);
   EXPECT_EQ(ready->repairTimer, 0);
   screen_->moveToNode(near_.get(), 0);
   EXPECT_EQ(screen_->pnode, near_);
@@ -229,6 +234,35 @@ TEST_F(StarmapScreenTest, AnEventLabelReachesTheSessionAfterTheFade) {
   frames(100);
   EXPECT_EQ(screen_->callEvent, "gate");
   EXPECT_EQ(screen_->mode, "MODE_NAVIGATION");
+}
+
+}  // namespace
+
+namespace {
+
+// The SHOP button hands the shop's offers to the store, in event order (an
+// offer already bought as ""); leaving the store for the hangar asks the
+// game session for the hangar.
+TEST_F(StarmapScreenTest, ShopButtonRunsTheStoreWithItsOffers) {
+  Ref<Actor> station = actorOn(*home_, {{"comp_Flak Cannon", 0}, {"comp_", 0}});
+  screen_->shopActor = station;
+  screen_->shopB->active = 1;
+  std::list<std::string> seen;
+  campaignHooks().runStore = [&](const std::list<std::string>& offers, const std::string& label) {
+    seen = offers;
+    EXPECT_EQ(label, "hanger");
+    return std::string("hanger");
+  };
+  frames(100);  // the view settles on the player's node
+  feedMouseMove(screen_->shopB->x + 10, screen_->shopB->y + 10);
+  frames(1);
+  feedMouseButton(1, true);
+  frames(1);
+  feedMouseButton(1, false);
+  campaignHooks().runStore = nullptr;
+  EXPECT_EQ(seen, (std::list<std::string>{"Flak Cannon", ""}));
+  EXPECT_EQ(screen_->callEvent, "modify");
+  EXPECT_NE(takeLog().find("shop comp comp_Flak Cannon"), std::string::npos);
 }
 
 }  // namespace
