@@ -43,6 +43,8 @@ class CampaignLoop : public SessionTest {
     fs::remove(root_ / "code" / "missionSource");
     fs::copy(fixture / "missionSource", root_ / "code" / "missionSource",
              fs::copy_options::recursive);
+    // The voyage's rooms and actors stand in for the game's own.
+    fs::remove(root_ / "code" / "starmapSource");
     fs::create_directory_symlink(fixture / "starmapSource", root_ / "code" / "starmapSource");
     currentStarmap() = nullptr;
     // The menu's entries as the game fills them: PLAY starts newGame.
