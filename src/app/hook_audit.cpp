@@ -28,7 +28,7 @@ constexpr bool holdsEntries(std::size_t count) {
   return sizeof(Hooks) == count * sizeof(std::function<void()>);
 }
 static_assert(holdsEntries<StageHooks>(14), "list the new StageHooks entry below");
-static_assert(holdsEntries<SessionHooks>(28), "list the new SessionHooks entry below");
+static_assert(holdsEntries<SessionHooks>(31), "list the new SessionHooks entry below");
 static_assert(holdsEntries<BattleMenuHooks>(7), "list the new BattleMenuHooks entry below");
 static_assert(holdsEntries<ShipHooks>(3), "list the new ShipHooks entry below");
 static_assert(holdsEntries<AiHooks>(4), "list the new AiHooks entry below");
@@ -108,6 +108,9 @@ std::vector<std::string> emptyHookNames() {
       .entry("starmapLeg", session.starmapLeg)
       .entry("loadCampaign", session.loadCampaign)
       .entry("newStarnodeGenerator", session.newStarnodeGenerator)
+      .entry("campaignShipJoins", session.campaignShipJoins)
+      .entry("campaignStageLost", session.campaignStageLost)
+      .entry("campaignStageOver", session.campaignStageOver)
       .entry("stageLostWithScore", session.stageLostWithScore)
       .entry("drawWorldLayers", session.drawWorldLayers)
       .entry("scriptedInput", session.scriptedInput)

@@ -3,6 +3,9 @@
 #include <list>
 
 #include "base/log.h"
+#include "base/text_format.h"
+#include "campaign/actor.h"
+#include "campaign/hud_starnode.h"
 #include "pilot/pilot_roster.h"
 #include "pilot/ship_factory.h"
 #include "screens/deploy_choice.h"
@@ -81,6 +84,17 @@ void fillMenuActions() {
   };
 }
 
+// What the campaign keeps of a closed hangar.
+HangarOutcome hangarOutcome(HUD_hanger& hangar, int money) {
+  HangarOutcome outcome;
+  outcome.money = hangar.bank >= 0 ? hangar.bank : money;
+  for (std::size_t slot = 0; slot < hangar.modifyComp.size() && hangar.modifyComp[slot]; ++slot)
+    if (hangar.stockComp[slot] > 0)
+      outcome.stock.emplace_back(hangar.modifyComp[slot]->name, hangar.stockComp[slot]);
+  if (hangar.selShip) outcome.shipLine = shipConfigString(hangar.selShip);
+  return outcome;
+}
+
 void fillSessionScreens() {
   SessionHooks& hooks = sessionHooks();
   hooks.lanMenu = [](GameMode&) { return runLanMenu() == 1; };
@@ -88,14 +102,21 @@ void fillSessionScreens() {
   hooks.deployScreenFrame = [](const std::string& entries, int bank, bool opening) {
     return deployChoiceFrame(entries, bank, opening);
   };
-  // A campaign's refit: the campaign's own ships and stock, paid from its bank.
+  // A campaign's refit: the campaign's own ships and stock, paid from its
+  // bank; Lias in the fleet has a word on the colours.
   hooks.modifyShips = [](GameMode& session, int money) {
     std::list<Ref<Ship>> ships;
     session.deployList.forEach([&](Ship& ship) { ships.push_back(Ref<Ship>(&ship)); });
     std::list<Ref<Component>> inventory;
     session.inventoryList.forEach(
         [&](Component& part) { inventory.push_back(Ref<Component>(&part)); });
-    openHangar("", ships, &inventory, money, 0, 1);
+    int snark = 0;
+    if (const Ref<HUD_starnode>& starmap = currentStarmap())
+      starmap->fleetList.forEach([&](Actor& member) {
+        if (toLowerText(member.name) == "lias") snark = 1;
+      });
+    Ref<HUD_hanger> hangar = openHangar("", ships, &inventory, money, 0, snark);
+    return hangarOutcome(*hangar, money);
   };
   hooks.drawWorldLayers = [](const std::vector<Ref<BeamGraphic>>& beams,
                              const std::function<void()>& beforeLayer3) {

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "base/log.h"
+#include "campaign/campaign_battle.h"
 #include "campaign/campaign_save.h"
+#include "campaign/hud_starnode.h"
 #include "campaign/starnode_generator.h"
 #include "net/tg_net_object.h"
 #include "pilot/arcade_score.h"
@@ -13,6 +15,7 @@
 #include "pilot/ship_config.h"
 #include "pilot/ship_entry.h"
 #include "pilot/ship_factory.h"
+#include "screens/campaign_loop.h"
 #include "screens/hud_game.h"
 #include "screens/hud_gameover.h"
 #include "screens/pause_menu.h"
@@ -163,6 +166,20 @@ void installSessionWiring() {
     if (loadCampaignIntoSession(session)) return true;
     if (!campaignLoadRefusal().empty()) showMessageBox(campaignLoadRefusal());
     return false;
+  };
+  hooks.starmapLeg = [](GameMode& session, const std::string& starmap) {
+    runStarmapLeg(session, starmap);
+  };
+  hooks.campaignShipJoins = [](Ship& ship) {
+    if (const Ref<HUD_starnode>& starmap = currentStarmap()) campaignShipJoins(*starmap, ship);
+  };
+  hooks.campaignStageLost = [](int shipPoints) {
+    const Ref<HUD_starnode>& starmap = currentStarmap();
+    return starmap ? campaignStageLost(*starmap, shipPoints) : shipPoints;
+  };
+  hooks.campaignStageOver = [](GameMode& session, Level& stage) {
+    if (const Ref<HUD_starnode>& starmap = currentStarmap())
+      postBattleBookkeeping(*starmap, stage, session.hardcore);
   };
   hooks.startFrame = [] { updateFrameTiming(); };
   hooks.endFrame = [] { presentFrame(nullptr); };

@@ -59,6 +59,10 @@ void prepareGameOver(GameMode& session, Level& stage, BattleFrameState& state) {
   setup.restartCost = session.hardcore ? 0 : 500;
   setup.profilePoints = hooks.pilotPoints ? hooks.pilotPoints() : 0;
   setup.shipPoints = ship ? static_cast<int>(ship->points) : 0;
+  // A campaign's ship carries the leg's bank: the pilot gets what the leg
+  // gained, once.
+  if (session.inCampaign() && hooks.campaignStageLost)
+    setup.shipPoints = hooks.campaignStageLost(setup.shipPoints);
   state.awardedPoints = setup.shipPoints;
   if (hooks.stageLostWithScore)
     hooks.stageLostWithScore(stage.missionName, setup.shipPoints,
@@ -194,6 +198,7 @@ void GameMode::playStage(const std::string& stageName) {
       ship->movrot = 90;
       ship->rot = 90;
       stage->playerShipList.addLast(Ref<Entity>(ship.get()));
+      if (inCampaign() && hooks.campaignShipJoins) hooks.campaignShipJoins(*ship);
       int idnum = ship->getIDNUM();
       player.SetInt(player_slots::shipIdentity, idnum);
       printLog("set player " + std::to_string(seat.number) + "'s ship IDNUM to " +
@@ -217,6 +222,7 @@ void GameMode::playStage(const std::string& stageName) {
     if (hooks.endFrame) hooks.endFrame();
   lastStageResult = stageResultOf(*this, *stage);
   bankClearedStage(*this, *stage);
+  if (inCampaign() && hooks.campaignStageOver) hooks.campaignStageOver(*this, *stage);
   endStageForPlayers(lastStageResult);
   // The host's own player sees the end like every other.
   client_play_handshake();

@@ -52,12 +52,19 @@ void GameMode::playSelected() {
 }
 
 void GameMode::singleplayer_modify(int money) {
-  if (abort) return;
+  refit(money);
+}
+
+HangarOutcome GameMode::refit(int money) {
+  HangarOutcome outcome;
+  outcome.money = money;
+  if (abort) return outcome;
   clearMessageLists();
   if (sessionHooks().modifyShips)
-    sessionHooks().modifyShips(*this, money);
+    outcome = sessionHooks().modifyShips(*this, money);
   else
     printLog("no hangar in this game: the ships stay as they are");
+  return outcome;
 }
 
 void GameMode::singleplayer_starnode(const std::string& starmap) {

@@ -17,6 +17,7 @@
 #include "base/ref_list.h"
 
 class Component;
+struct HangarOutcome;
 class Ship;
 class TGNetObject;
 
@@ -73,6 +74,10 @@ class GameMode : public Object {
   int hostSendDeployableShipList(TGNetObject* player);
   void makeConfigFree(const std::string& config);
   void GFP(const std::string& text);
+
+  // singleplayer_modify with its result: the hangar on the deploy list and
+  // the inventory list (nothing when `abort`; the money unchanged then).
+  HangarOutcome refit(int money);
 
   // ---- For the lobby screen ----
   // One lobby frame on the host: a network service, new joins, departures.

@@ -11,6 +11,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/object.h"
@@ -18,6 +19,7 @@
 class BeamGraphic;
 class TGNetHost;
 class GameMode;
+class Level;
 class Ship;
 class Sprite;
 class TGNetObject;
@@ -38,6 +40,15 @@ class BattleHudView {
   virtual void draw() = 0;
   // One frame of its timers and counters.
   virtual void update() = 0;
+};
+
+// What the campaign's hangar gave back: the money left, the components in
+// stock by name with their counts, and the edited ship's configuration
+// line ("" when no ship was edited).
+struct HangarOutcome {
+  int money = 0;
+  std::vector<std::pair<std::string, int>> stock;
+  std::string shipLine;
 };
 
 // What the session tells the game-over screen when a stage is failed.
@@ -116,8 +127,9 @@ struct SessionHooks {
   // The lobby, run until its START (true) or Escape / no players (false).
   // It calls GameMode.lobbyFrame once per frame. Empty: started at once.
   std::function<bool(GameMode& session)> lobby;
-  // The hangar of a campaign's "modify" step.
-  std::function<void(GameMode& session, int money)> modifyShips;
+  // The hangar of a campaign's "modify" step, on the session's deploy list
+  // and inventory list, paid from `money`. Empty: nothing changes.
+  std::function<HangarOutcome(GameMode& session, int money)> modifyShips;
   // A campaign leg on the starmap of this name; a campaign save loaded
   // into a new starmap (false when it cannot be). Empty: no campaign here.
   std::function<void(GameMode& session, const std::string& starmap)> starmapLeg;
@@ -126,6 +138,18 @@ struct SessionHooks {
   // made, init'ed and published to scripts as "generator". Empty: none.
   std::function<Ref<Object>(GameMode& session, const std::string& starmap, int wid, int het)>
       newStarnodeGenerator;
+
+  // ---- The campaign around its battles (empty outside a campaign game) ----
+  // A player's new ship of a campaign battle takes the leg's health and bank.
+  std::function<void(Ship& ship)> campaignShipJoins;
+  // A campaign battle was lost with the ship carrying `shipPoints` (the
+  // leg's bank it started with and the battle's gains): the points the
+  // pilot gets for the leg, which is then left with none.
+  std::function<int(int shipPoints)> campaignStageLost;
+  // A campaign battle is over, its world not yet cleaned up: the results
+  // (bosses, warped-out and tracked ships, the fleet's downtime, the ship's
+  // health and points) go back to the leg.
+  std::function<void(GameMode& session, Level& stage)> campaignStageOver;
 
   // ---- The client frame ----
   // Draws the nine layers of sprites and particles, calling beforeLayer3

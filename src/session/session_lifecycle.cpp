@@ -269,6 +269,15 @@ int GameMode::client() {
       if (sessionAutomation().endAfterStage) break;
       continue;
     }
+    if (state == player_state::starnodePing) {
+      // The host is on its starmap: answer, so both ends know the other is there.
+      if (input->GetString(input_object_slot::state) != client_state::starnodePing) {
+        printLog("the host is on the starmap");
+        input->SetString(input_object_slot::state, client_state::starnodePing);
+      }
+      endFrame();
+      continue;
+    }
     if (state != player_state::playing) {
       endFrame();
       continue;
