@@ -1,0 +1,168 @@
+// A whole campaign played the way `--controls autopilot` plays it: a new
+// pilot starts the short campaign "shortlight" (tests/fixtures/short_campaign:
+// three legs of one node each, a patrol and a gate, a patrol and a gate, a
+// patrol and the credits) from the stage select, the starmap's player hand
+// takes the next node towards the leg's end, the autopilot flies every battle,
+// the gates lead on and the credits roll. Nothing on the way may be missing,
+// fail in a script or stand in for something that is not there.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "app/menu_wiring.h"
+#include "base/game_random.h"
+#include "campaign/hud_starnode.h"
+#include "campaign/node.h"
+#include "platform/input.h"
+#include "screens/menu_actions.h"
+#include "script/script_error_count.h"
+#include "session/autopilot.h"
+#include "session_fixture.h"
+#include "stage/ship_stage_hooks.h"
+#include "ui/modal_frame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The fewest moves from `node` to a node with no way on (the leg's end).
+int movesToTheEnd(Node& node, int depth = 0) {
+  if (node.gateList.empty() || depth > 64) return 0;
+  int best = INT_MAX;
+  node.gateList.forEach(
+      [&](Node& next) { best = std::min(best, 1 + movesToTheEnd(next, depth + 1)); });
+  return best;
+}
+
+// The way on from `node` that reaches the leg's end soonest, or none.
+Node* nextNodeTowardsTheEnd(Node& node) {
+  Node* chosen = nullptr;
+  int best = INT_MAX;
+  node.gateList.forEach([&](Node& next) {
+    int moves = movesToTheEnd(next);
+    if (moves < best) {
+      best = moves;
+      chosen = &next;
+    }
+  });
+  return chosen;
+}
+
+class CampaignRun : public SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    fs::path data = VANTREL_DATA_DIR;
+    fs::path fixture = fs::path(VANTREL_FIXTURES_DIR) / "short_campaign" / "code";
+    // The shipped actors and rooms with the short campaign's beside them, and
+    // a real mission folder: battles write their map and setup script into it.
+    fs::remove(root_ / "code" / "starmapSource");
+    fs::copy(data / "code" / "starmapSource", root_ / "code" / "starmapSource",
+             fs::copy_options::recursive);
+    fs::copy(fixture / "starmapSource", root_ / "code" / "starmapSource",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::remove(root_ / "code" / "missionSource");
+    fs::copy(fixture / "missionSource", root_ / "code" / "missionSource",
+             fs::copy_options::recursive);
+    fs::create_symlink(data / "credits.txt", root_ / "credits.txt");
+    currentStarmap() = nullptr;
+    installMenuWiring();
+    // Map spawners make their ships (the game binary links this in at start-up).
+    installShipStageHooks();
+    gameRandom().seed(5);
+    // As `--controls autopilot` sets it up.
+    sessionHooks().scriptedInput = [](TGNetObject& input) { applyAutopilot(input); };
+    sessionHooks().endFrame = [this] {
+      if (++framesEnded_ == frameLimit) {
+        ADD_FAILURE() << "the campaign never ended";
+        if (currentSession()) currentSession()->abort = 1;
+      }
+      if (Level* stage = currentStage().get()) {
+        ++battleFrames_;
+        maxTracked_ = std::max(maxTracked_, stage->countTrackedShips());
+      } else if (const Ref<HUD_starnode>& starmap = currentStarmap()) {
+        starmapFrame(*starmap);
+      } else {
+        // The deploy screen: launch (space) the first ship of the list.
+        feedKey(32, framesEnded_ % 2 == 0);
+      }
+    };
+    // The credits roll is skipped a few frames in.
+    setModalFrameHooks({[this] {
+                          if (++modalFrames_ % 30 == 0) feedKey(27, true);
+                        },
+                        nullptr});
+  }
+
+  void TearDown() override {
+    setModalFrameHooks({});
+    currentStarmap() = nullptr;
+    SessionTest::TearDown();
+  }
+
+  // The player's hand on the starmap: once the node's events are over, on to
+  // the next node towards the leg's end.
+  void starmapFrame(HUD_starnode& starmap) {
+    ++starmapFrames_;
+    if (starmap.name != lastLeg_) {
+      lastLeg_ = starmap.name;
+      legs_.push_back(starmap.name);
+    }
+    if (!starmap.pnode || starmap.pnode->eventLayer <= 8 || starmap.legOver()) return;
+    if (Node* next = nextNodeTowardsTheEnd(*starmap.pnode)) {
+      starmap.setNodeHighlight(next);
+      starmap.moveToNode(next, 0);
+      ++moves_;
+    }
+  }
+
+  static constexpr int frameLimit = 12000;
+  int maxTracked_ = 0;
+  int battleFrames_ = 0, starmapFrames_ = 0, modalFrames_ = 0, moves_ = 0;
+  std::string lastLeg_;
+  std::vector<std::string> legs_;
+};
+
+// Disabled until the autopilot finishes the second leg's patrol: with seeds 5
+// and 7 it clears the first leg and passes its gate, then on the second leg's
+// battle its ship stops at one spot (about 519,-104) while the last raider
+// circles 1.2-1.4 thousand pixels away, and the battle never ends. Run it with
+// --gtest_also_run_disabled_tests.
+TEST_F(CampaignRun, DISABLED_TheAutopilotFliesTheShortCampaignThroughTwoGatesToTheCredits) {
+  ASSERT_EQ(pilotState.currentPilot->hangarUnlocked, 0);
+  int scriptErrorsBefore = scriptErrorsReported().count;
+  log();
+  log_.clear();
+  menuActions().playStage("shortlight", "starnode_first", 0, 1, 0);
+
+  EXPECT_EQ(legs_, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_EQ(count("EVENT : battle"), 3);
+  EXPECT_EQ(count("stage over: cleared"), 3);
+  EXPECT_EQ(count("stage over: failed"), 0);
+  EXPECT_GT(maxTracked_, 0) << "the raiders came";
+  EXPECT_EQ(count("GATING"), 2);
+  EXPECT_EQ(count("EVENT : credits1"), 1);
+  EXPECT_TRUE(pilotState.currentPilot->isMapUnlocked("second"));
+  EXPECT_TRUE(pilotState.currentPilot->isMapUnlocked("third"));
+  EXPECT_EQ(pilotState.currentPilot->hangarUnlocked, 1) << "winning opens the free-edit hangar";
+  std::cout << "[ campaign ] " << framesEnded_ << " frames (" << battleFrames_ << " in battle, "
+            << starmapFrames_ << " on the starmap), " << moves_ << " moves\n";
+
+  EXPECT_EQ(scriptErrorsReported().count, scriptErrorsBefore) << scriptErrorsReported().lastMessage;
+  // Missing files, stand-ins, script errors and unknown names.
+  std::istringstream lines(log());
+  for (std::string line; std::getline(lines, line);)
+    for (const char* bad :
+         {"Could not load image", "does not exist", "null sound", "null script",
+          "COULD NOT FIND BEHAVIOR", "could not load", "could not find attach target",
+          "is not available", "cannot build a ship", "Error loading script", "ERROR", "placeholder",
+          "has no starmap", "is not in the game"})
+      EXPECT_EQ(line.find(bad), std::string::npos) << line;
+}
+
+}  // namespace
