@@ -760,6 +760,11 @@ const std::vector<ArtEntry>& artTable() {
       {"effectGraphics", "lightning0.png", 24, 48, 2, starmap_art::lightning()},
       {"effectGraphics", "colony.png", 10, 10, 1, starmap_art::colonyDome()},
       {"hudGraphics", "iconnode.png", 16, 16, 1, starmap_art::nodeIcon()},
+      // The starmap screen's own pictures.
+      {"hudGraphics", "iconplayer.png", 20, 20, 1, starmap_art::playerIcon()},
+      {"hudGraphics", "healthcounter.png", 5, 12, 1, starmap_art::healthSegment()},
+      {"hudGraphics", "unexplored.png", 14, 14, 1, starmap_art::unexploredMark()},
+      {"effectGraphics", "explode5.png", 24, 24, 1, starmap_art::wreckBlast()},
   };
   return table;
 }

@@ -87,4 +87,54 @@ inline Painter nodeIcon() {
   };
 }
 
+// The player's marker on the map: a bright chevron pointing down at the
+// node, ringed in amber.
+inline Painter playerIcon() {
+  return [](Canvas& c, int, int) {
+    double s = c.width(), m = s / 2;
+    c.glow(m, m * 0.9, m, rgb(255, 200, 80, 0.35), 1.6);
+    c.paint(shape::polygon({m, s - 2, 2, s * 0.3, m, s * 0.45, s - 2, s * 0.3}), palette::amber);
+    c.paint(shape::polygon({m, s - 5, 6, s * 0.36, m, s * 0.5, s - 6, s * 0.36}), palette::white);
+  };
+}
+
+// One segment of the side panel's health bar: a white bar with a darker
+// foot, so the screen tints it.
+inline Painter healthSegment() {
+  return [](Canvas& c, int, int) {
+    double w = c.width(), h = c.height();
+    c.paint(shape::box(0, 0, w, h), rgb(200, 200, 200));
+    c.paint(shape::box(0, 0, w, h * 0.6), palette::white);
+  };
+}
+
+// A question mark over a linked node the player has not seen yet.
+inline Painter unexploredMark() {
+  return [](Canvas& c, int, int) {
+    double s = c.width(), m = s / 2;
+    const double path[][2] = {{m - 4, s * 0.32}, {m - 3, s * 0.16}, {m, s * 0.1}, {m + 3, s * 0.16},
+                              {m + 4, s * 0.3},  {m, s * 0.5},      {m, s * 0.68}};
+    for (int i = 0; i + 1 < 7; ++i)
+      c.paint(shape::line(path[i][0], path[i][1], path[i + 1][0], path[i + 1][1], 2.2),
+              rgb(150, 200, 255));
+    c.paint(shape::disc(m, s * 0.86, 1.4), rgb(150, 200, 255));
+  };
+}
+
+// The wreck the player's ship picture becomes when it blows up: a fireball
+// with a white-hot centre and scattered debris.
+inline Painter wreckBlast() {
+  return [](Canvas& c, int, int) {
+    double s = c.width(), m = s / 2;
+    c.glow(m, m, m, rgb(255, 120, 40, 0.8), 1.4);
+    c.paint(shape::disc(m, m, m * 0.45), rgb(255, 200, 90));
+    c.paint(shape::disc(m, m, m * 0.22), palette::white);
+    for (int i = 0; i < 6; ++i) {
+      double x = m + (hashNoise(i, 3, 17) - 0.5) * s * 0.8;
+      double y = m + (hashNoise(i, 7, 17) - 0.5) * s * 0.8;
+      c.paint(shape::box(x - 1, y - 1, x + 1, y + 1), rgb(120, 120, 130));
+    }
+  };
+}
+
 }  // namespace starmap_art

@@ -5,6 +5,7 @@
 #include "app/front_end.h"
 #include "app/menu_wiring.h"
 #include "app/session_wiring.h"
+#include "campaign/campaign_hooks.h"
 #include "screens/menu_actions.h"
 #include "screens/mission_menu.h"
 #include "session/battle_menu_hooks.h"
@@ -35,6 +36,7 @@ static_assert(holdsEntries<AbilityHooks>(1), "list the new AbilityHooks entry be
 static_assert(holdsEntries<ModalFrameHooks>(2), "list the new ModalFrameHooks entry below");
 static_assert(holdsEntries<MenuActions>(12), "list the new MenuActions entry below");
 static_assert(holdsEntries<ShipParts>(7), "list the new ShipParts entry below");
+static_assert(holdsEntries<CampaignHooks>(1), "list the new CampaignHooks entry below");
 
 class Audit {
  public:
@@ -158,6 +160,7 @@ std::vector<std::string> emptyHookNames() {
       .entry("makeShip", parts.makeShip)
       .entry("placeShip", parts.placeShip)
       .entry("makeWarpCarrier", parts.makeWarpCarrier);
+  audit.of("CampaignHooks").entry("runStore", campaignHooks().runStore);
   // The single hooks.
   audit.of("mapUnlockedQuery").entry("", mapUnlockedQuery());
   audit.of("configuredShipFactory").entry("", configuredShipFactory());

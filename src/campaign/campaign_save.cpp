@@ -376,6 +376,19 @@ int loadStarnode(HUD_starnode* screen, int deleteAfter) {
   return 1;
 }
 
+bool hasPlayerShipLine() {
+  return playerShipObject() != nullptr;
+}
+
+std::string playerShipConfigLine() {
+  TGNetObject* player = playerShipObject();
+  return player ? player->GetString(shipConfigurationSlot) : std::string();
+}
+
+void setPlayerShipConfigLine(const std::string& line) {
+  if (TGNetObject* player = playerShipObject()) player->SetString(shipConfigurationSlot, line);
+}
+
 const std::string& campaignLoadRefusal() {
   return refusalText();
 }

@@ -34,6 +34,13 @@ class HUD_starnode;
 
 constexpr std::size_t maxCampaignSaveBytes = 4u * 1024u * 1024u;
 
+// The player ship's configuration line, kept by the local player object
+// (none without one: hasPlayerShipLine is then false and setting it does
+// nothing).
+bool hasPlayerShipLine();
+std::string playerShipConfigLine();
+void setPlayerShipConfigLine(const std::string& line);
+
 // The current pilot's save path ("" without a current pilot).
 std::string campaignSavePath();
 

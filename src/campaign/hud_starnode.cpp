@@ -3,9 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/log.h"
+#include "base/numbers.h"
+#include "campaign/campaign_save.h"
+#include "pilot/ship_factory.h"
 #include "platform/image.h"
+#include "script/named_timers.h"
 #include "script/script_class.h"
+#include "shell/data_directories.h"
 #include "shell/display_settings.h"
+#include "shell/image_resources.h"
+#include "shell/paint_schemes.h"
+#include "ships/chassis.h"
+#include "ships/component.h"
+#include "ships/ship.h"
+#include "sim/stat_records.h"
 #include "ui/button.h"
 #include "ui/slist.h"
 
@@ -81,10 +93,175 @@ VANTREL_SCRIPT_CLASS(HUD_starnode, HUD) {
   script.field("unexplored_gfx", &HUD_starnode::unexplored_gfx);
   script.field("node_gfx", &HUD_starnode::node_gfx);
   script.field("point_gfx", &HUD_starnode::point_gfx);
+  script.method("init", &HUD_starnode::init);
+  script.method("update", &HUD_starnode::update);
+  script.method("draw", &HUD_starnode::draw);
+  script.method("inheritFrom", &HUD_starnode::inheritFrom);
+  script.method("drawInfo", &HUD_starnode::drawInfo);
+  script.method("drawPlayer", &HUD_starnode::drawPlayer);
+  script.method("updatePlayer", &HUD_starnode::updatePlayer);
+  script.method("updateBattle", &HUD_starnode::updateBattle);
+  script.method("updateNodes", &HUD_starnode::updateNodes);
+  script.method("updateFade", &HUD_starnode::updateFade);
+  script.method("updateBank", &HUD_starnode::updateBank);
+  script.method("updateScroll", &HUD_starnode::updateScroll);
+  script.method("updateRepairB", &HUD_starnode::updateRepairB);
   script.method("currentRepairCost", &HUD_starnode::currentRepairCost);
   script.method("addPixel", &HUD_starnode::addPixel);
+  script.method("setNodeHighlight", &HUD_starnode::setNodeHighlight);
+  script.method("moveToNode", &HUD_starnode::moveToNode);
+  script.method("triggerEvent", &HUD_starnode::triggerEvent);
+  script.method("startBattle", &HUD_starnode::startBattle);
+  script.method("setScrollToNode", &HUD_starnode::setScrollToNode);
+  script.method("setScrollToScreenPos", &HUD_starnode::setScrollToScreenPos);
+  script.method("playBanter", &HUD_starnode::playBanter);
+  script.method("getPlayerStats", &HUD_starnode::getPlayerStats);
   script.method("tileToPixel", &HUD_starnode::tileToPixel);
   script.method("initFleetSList", &HUD_starnode::initFleetSList);
+}
+
+namespace {
+
+Ref<Image> imageFrom(const std::string& directory, const std::string& file, int centred = 1) {
+  std::vector<Ref<Image>> frames = loadImageCached(directory + file, 0, 0, 1, centred);
+  return frames.empty() ? nullptr : frames.front();
+}
+
+Ref<Button> makeButton(const std::string& text, int x, int y, int wid, int het) {
+  Ref<Button> button = makeRef<Button>();
+  button->text = text;
+  button->x = x;
+  button->y = y;
+  button->wid = wid;
+  button->het = het;
+  return button;
+}
+
+// The most whole times a picture fits into a width (1 at least).
+int fitFactor(const Image& image, int width) {
+  int factor = 1;
+  while (image.width() * (factor + 1) <= width && factor < 8) ++factor;
+  return factor;
+}
+
+}  // namespace
+
+void HUD_starnode::init() {
+  backdrop_gfx = {imageFrom(dataDirectories.effectGfxDir, "space_tile1.png"),
+                  imageFrom(dataDirectories.effectGfxDir, "space_tile2.png")};
+  player_gfx = imageFrom(dataDirectories.hudGfxDir, "iconplayer.png");
+  boxpointer_gfx = imageFrom(dataDirectories.hudGfxDir, "boxpointer.png");
+  healthcounter_gfx = imageFrom(dataDirectories.hudGfxDir, "healthcounter.png", 0);
+  pointcounter_gfx = imageFrom(dataDirectories.hudGfxDir, "pointcounter2.png");
+  unexplored_gfx = imageFrom(dataDirectories.hudGfxDir, "unexplored.png", 0);
+  node_gfx = imageFrom(dataDirectories.hudGfxDir, "iconnode.png");
+  std::vector<Ref<Image>> points =
+      loadImageCached(dataDirectories.effectGfxDir + "point1.png", 16, 18, 2, 0);
+  point_gfx = points.empty() ? nullptr : points.front();
+
+  namedTimerReset(timerList, "movedelay", moveDelay);
+  namedTimerSetLoop(timerList, "movedelay", 0);
+  namedTimerReset(timerList, "destructCountdown", -1);
+  namedTimerSetLoop(timerList, "destructCountdown", 0);
+  namedTimerSetDisabled(timerList, "destructCountdown", 1);
+  if (!fleetSList) initFleetSList();
+
+  repairB = makeButton("REPAIR", 10, 196, 100, 64);
+  repairB->text_y = -10;
+  hangerB = makeButton("HANGAR", 10, 268, 100, 64);
+  shopB = makeButton("SHOP", 0, 0, 100, 42);
+  shopB->active = 0;
+  deathstarB = makeButton("DESTROY COLONY", 0, 0, 200, 42);
+  deathstarB->setRGB(150, 30, 30);
+  deathstarB->active = 0;
+  bank_old = bank;
+}
+
+void HUD_starnode::inheritFrom(HUD_starnode* from) {
+  if (!from || from == this) return;
+  HUD_starnode& previous = *from;
+  healthMax = previous.healthMax;
+  health = previous.health;
+  bank = previous.bank;
+  bank_old = previous.bank_old;
+  cryopods = previous.cryopods;
+  purchaseList = previous.purchaseList;
+  humanList.clear();
+  previous.humanList.forEach([&](Actor& actor) { humanList.addLast(Ref<Actor>(&actor)); });
+  if (!fleetSList) initFleetSList();
+  if (previous.fleetSList) {
+    fleetSList->entryList.clear();
+    previous.fleetSList->entryList.forEach(
+        [&](Button& button) { fleetSList->entryList.addLast(Ref<Button>(&button)); });
+  }
+  fleetList.clear();
+  previous.fleetList.forEach([&](Actor& actor) { fleetList.addLast(Ref<Actor>(&actor)); });
+  fleetDamagedList.clear();
+  previous.fleetDamagedList.forEach(
+      [&](Actor& actor) { fleetDamagedList.addLast(Ref<Actor>(&actor)); });
+  banterList.clear();
+  previous.banterList.forEach([&](Banter& banter) { banterList.addLast(Ref<Banter>(&banter)); });
+  for (int i = 0; i < previous.pixels; ++i) addPixel();
+}
+
+int HUD_starnode::screenW() {
+  return static_cast<int>(displaySettings.resolutionWidth);
+}
+
+int HUD_starnode::screenH() {
+  return static_cast<int>(displaySettings.resolutionHeight);
+}
+
+void HUD_starnode::setScrollToNode(Node* node, int instant) {
+  if (!node) return;
+  float half = static_cast<float>(tileSize) / 2;
+  scrollx_target = static_cast<float>(node->x * tileSize) + half -
+                   static_cast<float>(screenW() - sidewid) / 2 - static_cast<float>(sidewid);
+  scrolly_target =
+      static_cast<float>(node->y * tileSize) + half - static_cast<float>(screenH()) / 2;
+  if (instant) {
+    scrollx = scrollx_target;
+    scrolly = scrolly_target;
+  }
+}
+
+void HUD_starnode::setScrollToScreenPos(int x, int y, int instant) {
+  scrollx_target += static_cast<float>(x - screenW() / 2);
+  scrolly_target += static_cast<float>(y - screenH() / 2);
+  if (instant) {
+    scrollx = scrollx_target;
+    scrolly = scrolly_target;
+  }
+}
+
+void HUD_starnode::getPlayerStats(int recalcRepair) {
+  if (!hasPlayerShipLine()) {
+    printLog("player stats: no player ship to read");
+    return;
+  }
+  Ref<Ship> ship = shipFromConfigString(nullptr, playerShipConfigLine());
+  if (!ship || !ship->stat) {
+    printLog("player stats: the player ship's configuration makes no ship");
+    return;
+  }
+  healthMax_old = healthMax;
+  healthMax = ship->stat->armour;
+  if (health == 0) health = healthMax;
+  if (healthMax_old == 0) healthMax_old = healthMax;
+  if (recalcRepair) {
+    long long shipCost = ship->base ? ship->base->cost : 0;
+    ship->compList.forEach([&](Component& comp) { shipCost += comp.cost; });
+    double share = hardcore ? 0.075 : 0.05;
+    auto perLevel = static_cast<long long>(static_cast<double>(shipCost) * share);
+    repairCost = toIntSaturating(static_cast<double>(level) * static_cast<double>(perLevel));
+  }
+  ship_gfx = nullptr;
+  if (ship->base && !ship->base->gfxFile.empty()) {
+    if (Ref<Image> picture = imageFrom(dataDirectories.shipGfxDir, ship->base->gfxFile)) {
+      Ref<Image> painted = recolourImage(*picture, ship->color);
+      ship_gfx = scaleImage(painted ? *painted : *picture, fitFactor(*picture, sidewid - 20));
+    }
+  }
 }
 
 HUD_starnode::~HUD_starnode() {

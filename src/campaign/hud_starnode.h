@@ -19,6 +19,7 @@
 #include "base/ref_list.h"
 #include "campaign/actor.h"
 #include "campaign/banter.h"
+#include "campaign/battle_generator.h"
 #include "campaign/node.h"
 #include "campaign/orbiting_pixel.h"
 #include "platform/image.h"
@@ -30,6 +31,55 @@ class HUD_starnode : public HUD {
  public:
   ~HUD_starnode() override;
 
+  // ---- Methods in the order scripts know them ----
+  // Images, timers ("movedelay", "destructCountdown"), the fleet list and
+  // the buttons; the bank display starts at the bank.
+  void init() override;
+  // One frame of the screen by mode; flag is the cursor's click flag.
+  void update(int flag) override;
+  // Backdrop, nodes, the player, the side panel, dialogue boxes, the fade.
+  void draw() override;
+  // A new leg takes over the previous leg's ship, bank, cryopods, finds,
+  // survivors, fleet, banter and pixels.
+  void inheritFrom(HUD_starnode* previous);
+  // The side panel (upgradeMode: the fleet list offers upgrades).
+  void drawInfo(int upgradeMode);
+  // The player icon and its orbiting pixels.
+  void drawPlayer();
+  // Navigation: buttons, clicks, keys, scroll bounds, health scaling.
+  void updatePlayer();
+  // The battle intro: flashes of the enemy actors, the fade, startBattle.
+  void updateBattle();
+  // Exploration, effects, explosions and behaviours of every node.
+  void updateNodes();
+  // fadeCurrent towards fadeTarget.
+  void updateFade();
+  // Rising "+N" effects when the bank changed.
+  void updateBank();
+  // The view towards its scroll target.
+  void updateScroll();
+  // The REPAIR button's state and its press.
+  void updateRepairB();
+  // Highlights a node the player may move to (linked, or explored with Q).
+  void setNodeHighlight(Node* node);
+  // Moves the player (saving the campaign first); refused with a taunt
+  // while locked.
+  void moveToNode(Node* node, int keepMessages);
+  // What an event does (actor may be none).
+  void triggerEvent(Actor* actor, Event* event);
+  // Generates the battle of the player's node and loads its stage.
+  void startBattle();
+  // Scroll target centred on a node (instant: jump there).
+  void setScrollToNode(Node* node, int instant);
+  // Scroll target moved so that screen point (x, y) comes to the centre.
+  void setScrollToScreenPos(int x, int y, int instant);
+  // Plays one qualifying banter of an event, with a chance.
+  void playBanter(const std::string& event, float chance, int force);
+  // healthMax and the picture from the player ship; with recalcRepair, the
+  // repair cost too.
+  void getPlayerStats(int recalcRepair);
+
+  // ---- For the game ----
   // The price of a full repair.
   int currentRepairCost() const { return repairCost; }
   // One more pixel collected on this leg.
@@ -40,6 +90,40 @@ class HUD_starnode : public HUD {
   // The fleet list widget: 76-pixel rows at (22, 413), page buttons hidden
   // on a single page and drawn without pictures.
   void initFleetSList();
+  // The screen's size in pixels.
+  static int screenW();
+  static int screenH();
+  // Whether the leg is over for the player (dead or won, or no health).
+  bool legOver() const { return health <= 0 || dead || victory; }
+  // Event pacing on the player's node (navigation mode).
+  void updateEventPacing();
+  // The fleet list: its buttons' looks, clicks (mobilizing, upgrading,
+  // click lines) and tooltips; drawn by drawInfo.
+  void updateFleet(int upgradeMode);
+  void drawFleet(int upgradeMode);
+  // The fleet member behind a fleet button (none when unknown).
+  Actor* fleetMemberOf(const Button* button);
+  // The offers of the open shop, in the order of its "comp_" events.
+  std::list<std::string> shopOffers();
+  // The DESTROY COLONY button's press.
+  void destroyColony();
+  // The dialogue boxes on the starmap: one frame of their reveal and hold,
+  // and their drawing.
+  void stepDialogue();
+  void drawDialogue();
+  // The frame's click (from the cursor).
+  int click = 0;
+  // The battle intro has queued its flashes.
+  int flashQueued = 0;
+  // The fleet button's tooltip under the cursor this frame ("" for none).
+  std::string fleetTooltip;
+  // Why the last battle could not start ("" when it did): its files could
+  // not be written. The game session ends the leg with this message.
+  std::string battleFailure;
+  // The generator of the last battle started (its files and setup lines).
+  Ref<BattleGenerator> lastBattle;
+  // The self-destruct countdown's milliseconds left (-1 while it is off).
+  int destructTimeLeft();
 
   // ---- Fields in the order scripts know them ----
   std::string name;

@@ -1,0 +1,6 @@
+#include "campaign/campaign_hooks.h"
+
+CampaignHooks& campaignHooks() {
+  static CampaignHooks hooks;
+  return hooks;
+}
