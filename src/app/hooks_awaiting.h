@@ -7,7 +7,6 @@
 // Waiting for parts of the game still being built.
 inline constexpr const char* hooksAwaitingLaterWork[] = {
     "SessionHooks.starmapLeg",  // the campaign: a leg on the starmap
-    "CampaignHooks.runStore",   // the campaign: the store of a starmap's shop
 };
 
 // Empty on purpose: the empty entry is the game's own behaviour, and tests

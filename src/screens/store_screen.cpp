@@ -236,10 +236,13 @@ void StoreScreen::drawDescription(int click, const StoreOffer* hovered) {
 }
 
 bool StoreScreen::sidePanel(int click) {
-  // The HANGAR button leads on to the hangar.
-  if (!map_.hangerB) return false;
+  // The starmap's panel with fleet upgrades on offer, its REPAIR button,
+  // and the HANGAR button, which leads on to the hangar.
+  map_.click = click;
+  map_.drawInfo(1);
+  map_.updateRepairB();
+  if (!map_.hangerB || map_.lockButtons) return false;
   map_.hangerB->update(click);
-  map_.hangerB->draw();
   return map_.hangerB->pressed == 2;
 }
 
@@ -298,6 +301,9 @@ std::string runStore(const std::vector<std::string>& offers, const std::string& 
     return "";
   }
   Ref<ImageFont> font = textFont();
+  // The starmap is asked for the store in the middle of its frame, before it
+  // has drawn anything: its picture is drawn once to be frozen behind.
+  map->draw();
   StoreScreen store(*map, offers, label);
   std::string result;
   while (!store.frame(result)) {
@@ -305,6 +311,7 @@ std::string runStore(const std::vector<std::string>& offers, const std::string& 
   // Leaving: no key or click carries over to the starmap.
   clearPendingInput();
   theCursor().click = 0;
+  map->click = 0;
   setTextFont(font);
   return result;
 }

@@ -1,12 +1,11 @@
 #pragma once
-// The store of a starmap station: a modal screen over a dimmed still of the
-// starmap, with up to six component offers in two rows of three, each with
-// its price and a miniature of its shape, a description panel, and the
-// starmap's side panel in upgrade mode (bank, repair, fleet upgrades, the
-// HANGAR button). The store keeps nothing of its own: it works on the
-// current starmap (bank, cryopods, hardcore, the finds lists and the shop
-// actor) and rebuilds its offers at every opening, so a bought slot stays
-// empty and the other offers keep their places.
+// The store of a starmap station (the SHOP button's screen, reached through
+// CampaignHooks.runStore): a modal screen over a dimmed still of the starmap, with up to six
+// component offers in two rows of three, each with its price and a miniature of its shape, a
+// description panel, and the starmap's side panel in upgrade mode (bank, repair, fleet upgrades,
+// the HANGAR button). The store keeps nothing of its own: it works on the current starmap (bank,
+// cryopods, hardcore, the finds lists and the shop actor) and rebuilds its offers at every opening,
+// so a bought slot stays empty and the other offers keep their places.
 //
 // The second row is gated by the survivors rescued (cryopods); hardcore
 // legs need three times as many and pay a quarter more. The developer's P
@@ -86,6 +85,7 @@ class StoreScreen {
 };
 
 // Runs the store on the current starmap until it is left: "hanger" (the
-// label) when it was left through the HANGAR button, else "". Without a
-// current starmap it logs and returns "".
+// label) when it was left through the HANGAR button, else "". The starmap's
+// picture is drawn first and frozen behind the store. Without a current
+// starmap it logs and returns "".
 std::string runStore(const std::vector<std::string>& offers, const std::string& label);

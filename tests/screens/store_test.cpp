@@ -12,6 +12,7 @@
 
 #include "campaign/actor.h"
 #include "campaign/hud_starnode.h"
+#include "campaign/node.h"
 #include "hangar_fixture.h"
 #include "platform/pixmap.h"
 #include "screens/store_screen.h"
@@ -38,7 +39,8 @@ class Store : public HangarScreenTest {
     launchOptions.developer = false;
     map = makeRef<HUD_starnode>();
     currentStarmap() = map;
-    map->hangerB = makeHangarButtonForTests();
+    map->health = map->healthMax = map->healthMax_old = 100;
+    map->init();
     map->shopActor = makeRef<Actor>();
     for (const char* name : {"Coolant Tank", "gun_flak", "Shield Projector", "heavy armour",
                              "Cloak Field", "Point Defence"}) {
@@ -49,18 +51,10 @@ class Store : public HangarScreenTest {
   }
   void TearDown() override {
     launchOptions.developer = false;
+    unlinkNodes(map->nodeList);
     currentStarmap() = nullptr;
     map = nullptr;
     HangarScreenTest::TearDown();
-  }
-  static Ref<Button> makeHangarButtonForTests() {
-    Ref<Button> hangar = makeRef<Button>();
-    hangar->text = "HANGAR";
-    hangar->x = 10;
-    hangar->y = 300;
-    hangar->wid = 100;
-    hangar->het = 64;
-    return hangar;
   }
 
   // Runs the store on the shop's stock with the steps queued so far.
@@ -240,13 +234,34 @@ TEST_F(Store, ThePointsKeyWorksOnlyInDeveloperMode) {
   }
 }
 
-// The store at 1024 x 768 with two survivors: four offers on sale, two
-// locked, the pointer on a locked one.
+// The store at 1024 x 768 over a starmap, with two survivors: four offers
+// on sale, two locked, the pointer on a locked one; a fleet member can be
+// upgraded and the ship repaired from the side panel.
 TEST_F(Store, Picture) {
   useResolution(1024, 768);
-  map->bank = 900;
+  map->init();
+  map->bank = 1900;
   map->cryopods = 2;
-  map->hangerB = makeHangarButtonForTests();
+  map->health = 60;
+  map->newcompList = {"Coolant Tank"};
+  Ref<Node> home, last;
+  for (auto [x, y] : {std::pair{6, 8}, {10, 6}, {13, 10}, {17, 7}, {9, 12}}) {
+    Ref<Node> node = makeRef<Node>();
+    node->x = x;
+    node->y = y;
+    node->explored = 1;
+    map->nodeList.addLast(node);
+    if (last) last->gateList.addLast(node);
+    if (!home) home = node;
+    last = node;
+  }
+  map->pnode = home;
+  map->setScrollToNode(home.get(), 1);
+  map->fadeCurrent = 0;  // long faded in
+  Ref<Actor> member = makeRef<Actor>();
+  member->name = member->displayName = "Ilsa";
+  member->makeFleetButton(map.get());
+  map->fleetList.addLast(member);
   idle(3);
   auto [x, y] = offerCentre(4);
   then([x = x, y = y] { postMouseMotionEvent(x, y); });
