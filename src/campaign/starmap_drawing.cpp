@@ -73,6 +73,7 @@ void HUD_starnode::draw() {
   drawPlayer();
   if (deathstarB && deathstarB->active) deathstarB->draw();
   if (shopB && shopB->active && !lockButtons) shopB->draw();
+  drawDialogue();
   drawInfo(0);
 
   int destruct = destructTimeLeft();
@@ -84,7 +85,6 @@ void HUD_starnode::draw() {
     drawStarmapTextCentred(gameFonts.font64, std::to_string(seconds), cx, 90);
   }
 
-  drawDialogue();
   theCursor().draw();
   if (fadeCurrent > 0) {
     setDrawColor(0, 0, 0);
@@ -96,8 +96,9 @@ void HUD_starnode::draw() {
 
 void HUD_starnode::drawPlayer() {
   if (!pnode) return;
-  float x = pnode->screenX() - static_cast<float>(tileSize) * 0.75f;
-  float y = pnode->screenY() - static_cast<float>(tileSize) * 0.75f;
+  // Beside the node, clear of its name box above.
+  float x = pnode->screenX() - static_cast<float>(tileSize);
+  float y = pnode->screenY();
   DrawState saved = drawState();
   setDrawColor(255, 255, 255);
   setDrawAlpha(1);
@@ -124,7 +125,14 @@ void HUD_starnode::drawInfo(int upgradeMode) {
 
   // The ship.
   setDrawColor(255, 255, 255);
-  if (ship_gfx) drawImage(*ship_gfx, centre, static_cast<float>(shipTop + shipBoxHeight / 2));
+  if (ship_gfx && ship_gfx->width() > 0 && ship_gfx->height() > 0) {
+    float fit =
+        std::min({1.0f, static_cast<float>(sidewid - 16) / static_cast<float>(ship_gfx->width()),
+                  static_cast<float>(shipBoxHeight) / static_cast<float>(ship_gfx->height())});
+    setDrawScale(fit, fit);
+    drawImage(*ship_gfx, centre, static_cast<float>(shipTop + shipBoxHeight / 2));
+    setDrawScale(1, 1);
+  }
 
   // The health bar: 17 segments, flashing below a quarter.
   float share = healthMax > 0 ? std::clamp(health / healthMax, 0.0f, 1.0f) : 0;

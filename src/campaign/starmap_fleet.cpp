@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int tooltipWidth = 334;
+constexpr float smallText = 0.55f;
+constexpr int portraitSize = 36;
 
 bool resting(HUD_starnode& screen, Actor& member) {
   return (member.repairTimer > 0 || screen.fleetDamagedList.contains(&member)) &&
@@ -66,6 +68,13 @@ void HUD_starnode::updateFleet(int upgradeMode) {
     if (member.portrait == "realhuman" && !fleetMobilizedList.contains(&member))
       fleetMobilizedList.addLast(Ref<Actor>(&member));
   });
+  // The portrait at the top of the button, the name under it, small.
+  fleetSList->entryList.forEach([](Button& button) {
+    button.text_scale = smallText;
+    button.gfx_x = (button.wid - portraitSize) / 2;
+    button.gfx_y = 4;
+    button.text_y = 6;
+  });
   fleetSList->update(lockButtons ? 0 : click);
   fleetTooltip.clear();
   const Cursor& cursor = theCursor();
@@ -109,12 +118,13 @@ void HUD_starnode::drawFleet(int upgradeMode) {
   DrawState saved = drawState();
   fleetSList->draw();
   const Ref<ImageFont>& font = gameFonts.font24;
-  float lineHeight = static_cast<float>(font ? font->height() : 24);
+  float lineHeight = static_cast<float>(font ? font->height() : 24) * smallText;
   for (auto [button, member] : fleetPairs(*this)) {
     if (!onPage(*this, button)) continue;
     float x = static_cast<float>(button->x), y = static_cast<float>(button->y);
     float w = static_cast<float>(button->wid), h = static_cast<float>(button->het);
-    float bottom = y + h - lineHeight - 2;
+    float bottom = y + h - lineHeight - 3;
+    setDrawScale(1, 1);
     if (resting(*this, *member)) {
       setDrawColor(0, 0, 0);
       setDrawAlpha(0.6f);
@@ -122,24 +132,34 @@ void HUD_starnode::drawFleet(int upgradeMode) {
       setDrawAlpha(1);
       bool damaged = fleetDamagedList.contains(member);
       damaged ? setDrawColor(255, 90, 70) : setDrawColor(240, 190, 80);
-      drawStarmapTextCentred(font, damaged ? "Damaged" : "Tired", x + w / 2, bottom - lineHeight);
-      drawStarmapTextCentred(font, std::to_string(member->repairTimer), x + w / 2, bottom);
+      setDrawScale(smallText, smallText);
+      drawStarmapTextCentred(font, damaged ? "Damaged" : "Tired", x + w / 2,
+                             y + h / 2 - lineHeight);
+      setDrawScale(1, 1);
+      drawStarmapTextCentred(font, std::to_string(member->repairTimer), x + w / 2, y + h / 2 - 2);
     } else if (upgradeMode && !member->isUpgraded()) {
+      setDrawColor(0, 0, 0);
+      setDrawAlpha(0.6f);
+      drawRect(x, y + h / 2 - lineHeight - 4, w, h / 2 + lineHeight + 4);
+      setDrawAlpha(1);
+      setDrawScale(smallText, smallText);
       setDrawColor(255, 230, 120);
-      drawStarmapTextCentred(font, "UPGRADE:", x + w / 2, bottom - lineHeight);
+      drawStarmapTextCentred(font, "UPGRADE:", x + w / 2, y + h / 2 - lineHeight);
       std::string cost = std::to_string(upgradeCost);
-      int costW = starmapTextWidth(font, cost);
-      drawStarmapText(font, cost, x + w / 2 - static_cast<float>(costW + 18) / 2, bottom);
+      float costW = static_cast<float>(starmapTextWidth(font, cost)) * smallText;
+      drawStarmapText(font, cost, x + w / 2 - (costW + 18) / 2, bottom);
+      setDrawScale(1, 1);
       setDrawColor(255, 255, 255);
-      if (point_gfx)
-        drawImage(*point_gfx, x + w / 2 + static_cast<float>(costW - 18) / 2 + 4, bottom + 2);
+      if (point_gfx) drawImage(*point_gfx, x + w / 2 + (costW - 18) / 2 + 4, bottom - 2);
       if (bank >= upgradeCost) {
         setDrawColor(120, 255, 120);
-        drawStarmapText(font, "<- Upgrade!", x + w + 8, y + h / 2 - lineHeight / 2);
+        drawStarmapText(font, "<- Upgrade!", x + w + 8, y + h / 2 - 12);
       }
     } else if (fleetMobilizedList.contains(member)) {
       setDrawColor(120, 255, 120);
+      setDrawScale(smallText, smallText);
       drawStarmapTextCentred(font, "Ready!", x + w / 2, bottom);
+      setDrawScale(1, 1);
     }
   }
   restoreDrawState(saved);
