@@ -835,6 +835,7 @@ const std::vector<HullEntry>& hullTable() {
 #include "enemy_art.h"
 #include "boss_art.h"
 #include "roster_art.h"
+#include "campaign_art.h"
 
 }  // namespace
 
@@ -887,6 +888,7 @@ int main(int argc, char** argv) {
   if (!enemy_art::writeEnemyArt(data)) return 1;
   if (!boss_art::writeBossArt(data)) return 1;
   if (!roster_art::writeRosterArt(data)) return 1;
+  if (!campaign_art::writeCampaignArt(data)) return 1;
   if (!hangar_art::paintHangarArt(data)) return 1;
   return 0;
 }

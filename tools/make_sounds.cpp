@@ -244,6 +244,8 @@ const std::vector<Track>& musicTable() {
       // The intro's theme and the ending's broader take on it.
       {"music_theme.ogg", 53, 84, 43, {0, 3, 5, 4, 0, 3, 6, 4}, false, 0.1f},
       {"music_theme_orchestral.ogg", 59, 72, 43, {0, 3, 5, 4, 0, 5, 6, 0}, false, 0.1f},
+      // The campaign's starmap between battles: slow, open, a long way from home.
+      {"music_mission2.ogg", 61, 76, 38, {0, 5, 3, 6, 0, 5, 4, 4}, false, 0.1f},
   };
   return table;
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "base/files.h"
+#include "campaign/content_check_campaign.h"
 #include "pilot/content_check_configs.h"
 #include "shell/content_check.h"
 #include "shell/data_directories.h"
@@ -20,6 +21,9 @@ void addAllContentChecks() {
   addContentCheck({"AI behaviours", [] { checkAiContent(); }});
   addShipConfigurationChecks();
   addMissionContentChecks();
+  // The campaigns run their starmap scripts, which need the chassis and
+  // components the checks above loaded.
+  addCampaignContentChecks();
   addBehaviorCoverageCheck();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/object.h"
+#include "script/script_error_count.h"
 #include "script/script_registry.h"
 #include "script/script_values.h"
 
@@ -627,7 +628,20 @@ void reportScriptCompileError(const std::string& message) {
   std::fflush(stderr);
 }
 
+namespace {
+ScriptErrorCount& scriptErrorCounter() {
+  static ScriptErrorCount counter;
+  return counter;
+}
+}  // namespace
+
+const ScriptErrorCount& scriptErrorsReported() {
+  return scriptErrorCounter();
+}
+
 void reportScriptError(const std::string& message) {
+  ++scriptErrorCounter().count;
+  scriptErrorCounter().lastMessage = message;
   if (engine.errorsMuted) return;
   std::fputs("ERROR\n", stderr);
   std::fwrite(message.data(), 1, message.size(), stderr);

@@ -1,5 +1,6 @@
 #include "ships/content_check_ai.h"
 
+#include <cctype>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ std::vector<std::string> luaFilesUnder(const std::string& folder) {
         if (endsWithLua(inner)) files.push_back(folder + entry + "/" + inner);
   }
   return files;
+}
+
+bool isIdentifierChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
 bool isBlank(char c) {
@@ -78,10 +83,16 @@ std::vector<std::string> behaviorNamesInScript(std::string_view source) {
     if (parts.size() != 6) continue;
     if (std::optional<std::string> name = quotedText(parts[5])) names.push_back(*name);
   }
-  // `.behavior = 'name'` (not a comparison).
+  // `.behavior = 'name'` (not a comparison). A starmap actor's `actor.behavior`
+  // names its animation on the starmap ("orbit", "sos"...), not a ship's AI.
   constexpr std::string_view field = ".behavior";
+  constexpr std::string_view starmapActor = "actor";
   for (std::size_t at = source.find(field); at != std::string_view::npos;
        at = source.find(field, at + 1)) {
+    if (at >= starmapActor.size() &&
+        source.substr(at - starmapActor.size(), starmapActor.size()) == starmapActor &&
+        (at == starmapActor.size() || !isIdentifierChar(source[at - starmapActor.size() - 1])))
+      continue;
     std::size_t next = at + field.size();
     while (next < source.size() && isBlank(source[next])) ++next;
     if (next >= source.size() || source[next] != '=' ||

@@ -154,10 +154,12 @@ class MissionChecker {
         if (!name.empty() && !resolves(d.hudGfxDir, name)) missing("icon " + d.hudGfxDir + name);
         break;
       case NameKind::map:
+        if (campaign_ && name == "galaxy_battle") break;  // written before each campaign battle
         if (!resolves(folder_, name + ".map")) missing("map " + folder_ + name + ".map");
         break;
       case NameKind::helperScript:
       case NameKind::stageScript:
+        if (campaign_ && name == "galaxy_battle_setup") break;  // written with the map
         if (!resolves(folder_, name + ".lua")) missing("script " + folder_ + name + ".lua");
         break;
       case NameKind::portrait:
@@ -246,6 +248,12 @@ class MissionChecker {
     const std::string missionScript = folder_ + mission_ + ".lua";
     if (!fileExists(missionScript))
       noteContentProblem("mission \"" + mission_ + "\": no mission script " + missionScript);
+    // A campaign (a mission with starmap scripts) has its battle map and setup
+    // script written by the starmap before every battle.
+    for (const std::string& file : listDirectory(folder_))
+      if (endsWith(file, ".lua") &&
+          readScriptText(folder_ + file).find("function starnode_setup(") != std::string::npos)
+        campaign_ = true;
     for (const std::string& file : listDirectory(folder_)) {
       if (!isSafeFileName(file)) {
         noteContentProblem("mission \"" + mission_ + "\": file \"" + file +
@@ -264,6 +272,7 @@ class MissionChecker {
  private:
   std::string mission_;
   std::string folder_;
+  bool campaign_ = false;
 };
 
 }  // namespace

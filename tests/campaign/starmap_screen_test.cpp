@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/files.h"
+#include "campaign/campaign_hooks.h"
 #include "campaign/campaign_save.h"
 #include "platform/input.h"
 #include "ui/button.h"
@@ -233,6 +234,35 @@ TEST_F(StarmapScreenTest, AnEventLabelReachesTheSessionAfterTheFade) {
   frames(100);
   EXPECT_EQ(screen_->callEvent, "gate");
   EXPECT_EQ(screen_->mode, "MODE_NAVIGATION");
+}
+
+}  // namespace
+
+namespace {
+
+// The SHOP button hands the shop's offers to the store, in event order (an
+// offer already bought as ""); leaving the store for the hangar asks the
+// game session for the hangar.
+TEST_F(StarmapScreenTest, ShopButtonRunsTheStoreWithItsOffers) {
+  Ref<Actor> station = actorOn(*home_, {{"comp_Flak Cannon", 0}, {"comp_", 0}});
+  screen_->shopActor = station;
+  screen_->shopB->active = 1;
+  std::list<std::string> seen;
+  campaignHooks().runStore = [&](const std::list<std::string>& offers, const std::string& label) {
+    seen = offers;
+    EXPECT_EQ(label, "hanger");
+    return std::string("hanger");
+  };
+  frames(100);  // the view settles on the player's node
+  feedMouseMove(screen_->shopB->x + 10, screen_->shopB->y + 10);
+  frames(1);
+  feedMouseButton(1, true);
+  frames(1);
+  feedMouseButton(1, false);
+  campaignHooks().runStore = nullptr;
+  EXPECT_EQ(seen, (std::list<std::string>{"Flak Cannon", ""}));
+  EXPECT_EQ(screen_->callEvent, "modify");
+  EXPECT_NE(takeLog().find("shop comp comp_Flak Cannon"), std::string::npos);
 }
 
 }  // namespace

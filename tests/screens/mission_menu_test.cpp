@@ -2,6 +2,7 @@
 // "menu", which missions each filter keeps, and the limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +10,7 @@
 #include "base/log.h"
 #include "platform/clock.h"
 #include "screens/mission_menu.h"
+#include "screens/stage_menu.h"
 #include "script/script_index.h"
 #include "shell/data_directories.h"
 
@@ -96,3 +98,31 @@ TEST_F(MissionList, SixtyFourMapsAtMostAndAMissingFolderIsFatal) {
 }
 
 }  // namespace
+
+// The campaign that comes with the game, as the stage select offers it: the
+// whole campaign first, its first leg open, the legs its gates unlock shown
+// as "???" until the pilot has reached them, and its hardcore mode last.
+TEST(ShippedMissionList, LastLightOffersItsCampaignItsLegsAndHardcore) {
+  setDataDirectories(VANTREL_DATA_DIR);
+  resetScriptTables();
+  mapUnlockedQuery() = [](const std::string& map) { return map == "shoals" ? 1 : 0; };
+  startLogCapture();
+  std::vector<Ref<MissionMenu>> missions = buildMissionList("singleplayer");
+  stopLogCapture();
+  mapUnlockedQuery() = nullptr;
+  auto found = std::find_if(missions.begin(), missions.end(),
+                            [](const Ref<MissionMenu>& m) { return m->name == "lastlight"; });
+  ASSERT_NE(found, missions.end());
+  std::vector<std::string> labels, keys;
+  for (const StageEntry& entry : buildStageEntries(**found)) {
+    labels.push_back(entry.label);
+    keys.push_back(entry.key);
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"LASTLIGHT", "01 - cinders", "02 - shoals",
+                                              "03 - ???", "Hardcore Mode"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"starnode_cinders", "starnode_cinders", "starnode_shoals",
+                                      "starnode_eden", "starnode_cinders"}));
+  EXPECT_EQ((*found)->playthroughIcon, "mission_lastlight.png");
+  resetScriptTables();
+}

@@ -35,8 +35,9 @@ TEST(ContentCheck, TheShippedContentPasses) {
   CheckRun run = runCheck(VANTREL_DATA_DIR);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(
-      run.output.find("content check passed (components and chassis, guns and items, AI "
-                      "behaviours, ship configurations, missions and maps, behaviour coverage)"),
+      run.output.find(
+          "content check passed (components and chassis, guns and items, AI "
+          "behaviours, ship configurations, missions and maps, campaigns, behaviour coverage)"),
       std::string::npos)
       << run.output;
   EXPECT_EQ(run.output.find("content problem:"), std::string::npos) << run.output;

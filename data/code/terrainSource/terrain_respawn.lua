@@ -1,7 +1,10 @@
 -- A spawner tile, placed by a map's ship record. It copies its template ship
 -- (the first ship it tracks) into the arena and keeps the game's spawner
 -- variables in terrain.vars:
---   state       -1 finished, 0 waiting, 1 spawning
+--   state       -1 finished, 0 waiting, 1 spawning (a map keeps it in a
+--               byte, so -1 comes back as 255: such a spawner is finished
+--               until a stage script forces its group, as the campaign's
+--               battles do)
 --   spawnmode   0 one ship every spawndelay ms until spawnnum are out
 --               1 all spawnnum at once
 --               3 keep spawnnum alive, one more every spawndelay ms, forever
@@ -15,6 +18,9 @@
 function initHost()
   terrain.callWithin = 0
   terrain.vars.set("made", 0)
+  if terrain.vars.get("state") > 1 then
+    terrain.vars.set("state", -1)
+  end
   if terrain.vars.get("trigger") == 2 then
     terrain.vars.set("spawntimer", terrain.vars.get("spawndelay"))
   end
