@@ -4,10 +4,11 @@
 // test) fails on any other empty hook, and on a hook listed here that the
 // game has since filled: whoever fills one deletes its line.
 
-// Waiting for parts of the game still being built.
-inline constexpr const char* hooksAwaitingLaterWork[] = {
-    "CampaignHooks.runStore",  // the campaign: the store of a starmap's shop
-};
+#include <array>
+
+// Waiting for parts of the game still being built: none now. A hook added
+// ahead of the code that fills it is named here until then.
+inline constexpr std::array<const char*, 0> hooksAwaitingLaterWork{};
 
 // Empty on purpose: the empty entry is the game's own behaviour, and tests
 // or the command line's automation fill them.

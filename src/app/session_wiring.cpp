@@ -1,10 +1,12 @@
 #include "app/session_wiring.h"
 
 #include <iterator>
+#include <list>
 #include <memory>
 
 #include "base/log.h"
 #include "campaign/campaign_battle.h"
+#include "campaign/campaign_hooks.h"
 #include "campaign/campaign_save.h"
 #include "campaign/hud_starnode.h"
 #include "campaign/starnode_generator.h"
@@ -19,6 +21,7 @@
 #include "screens/hud_game.h"
 #include "screens/hud_gameover.h"
 #include "screens/pause_menu.h"
+#include "screens/store_screen.h"
 #include "script/named_timers.h"
 #include "session/battle_frame.h"
 #include "session/game_mode.h"
@@ -100,6 +103,10 @@ void installSessionWiring() {
   hooks.newStarnodeGenerator = [](GameMode& session, const std::string& starmap, int wid,
                                   int het) -> Ref<Object> {
     return makeStarnodeGenerator(session.name, starmap, wid, het);
+  };
+  // The SHOP button of the starmap opens the store.
+  campaignHooks().runStore = [](const std::list<std::string>& offers, const std::string& label) {
+    return runStore({offers.begin(), offers.end()}, label);
   };
   hooks.currentPilotName = [] { return pilot() ? pilot()->name : std::string(); };
   hooks.pilotPoints = [] { return pilot() ? pilot()->points : 0; };

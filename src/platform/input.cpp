@@ -436,6 +436,9 @@ void flushJoy() {
 bool closeRequested() {
   return state.closeRequested;
 }
+void clearCloseRequest() {
+  state.closeRequested = false;
+}
 bool appHasFocus() {
   return state.focused;
 }

@@ -57,6 +57,8 @@ void flushJoy();
 
 // The window's close button (or the system) asked the game to end.
 bool closeRequested();
+// The request has been answered (the player chose to stay).
+void clearCloseRequest();
 // The window has the keyboard focus.
 bool appHasFocus();
 

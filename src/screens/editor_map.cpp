@@ -13,6 +13,7 @@
 #include "shell/binding_queries.h"
 #include "shell/cursor.h"
 #include "shell/data_directories.h"
+#include "shell/frame_loop.h"
 #include "ships/chassis.h"
 #include "ui/dialogs.h"
 #include "ui/modal_frame.h"
@@ -300,7 +301,19 @@ void MapEditorScreen::updateMap() {
   if (cursor.click2) deleteAt(column, row);
 }
 
+void MapEditorScreen::answerWindowClose() {
+  if (!closeRequested()) return;
+  clearCloseRequest();
+  printLog("map editor: the window was closed");
+  if (savedLast || !dirty || askYesNo("Exit without saving?", 1) == 1) quitNow(false);
+  // A second close while the question shows insists.
+  if (closeRequested()) quitNow(false);
+  clearPendingInput();
+}
+
 bool MapEditorScreen::update() {
+  // The window closed: unsaved changes are asked about first, as Exit does.
+  answerWindowClose();
   const Cursor& cursor = theCursor();
   int click = cursor.click;
   bool typing = widthB->toggle == 2 || heightB->toggle == 2;
@@ -359,6 +372,7 @@ void runMapEditor(const std::string& mission, const std::string& map) {
   printLog("MAPEDIT : '" + mission + "'   '" + map + "'");
   Ref<MapEditorScreen> screen = makeRef<MapEditorScreen>();
   screen->init(mission, map);
+  WindowCloseAsked closeAsked;
   clearPendingInput();
   for (;;) {
     beginModalFrame();

@@ -30,6 +30,10 @@ class MapEditorScreen : public Object {
   enum Layer { Border = 0, Terrain = 1, Entity = 2, Backdrop = 3, Waypoint = 4 };
   static constexpr int panelWidth = 210;
   static constexpr int cellSize = 26;
+  // The side panels' small text: its scale, and where the hint lines end
+  // (their last line's top, up from the screen's bottom) and their pitch.
+  static constexpr float hintScale = 0.75f;
+  static constexpr int hintBottom = 124, hintPitch = 16;
 
   // Lays out the panels and fills the palettes for the mission.
   void init(const std::string& missionName, const std::string& mapName);
@@ -40,6 +44,9 @@ class MapEditorScreen : public Object {
   // The screen position of a tile's top-left corner.
   int tileScreenX(int column) const;
   int tileScreenY(int row) const;
+  // The gesture hints of the right panel, wrapped to fit its width at
+  // hintScale in the current font.
+  static std::vector<std::string> hintLines();
   // Centres the view on the map.
   void centreView();
   // Chooses a layer (and its palette).
@@ -68,6 +75,9 @@ class MapEditorScreen : public Object {
     Ref<Button> value, minus, plus;
   };
 
+  // A window close: quits, after asking "Exit without saving?" when there
+  // are unsaved changes; a "no" keeps the editor open.
+  void answerWindowClose();
   void fillPalette();
   void updateMap();
   void placeAt(int column, int row, bool dragging);
@@ -97,5 +107,6 @@ class MapEditorScreen : public Object {
 };
 
 // Runs the map editor on the edited map (openMap or newMap filled it) until
-// the player leaves.
+// the player leaves. Closing the window quits the game from here too, but
+// asks first about unsaved changes.
 void runMapEditor(const std::string& mission, const std::string& map);

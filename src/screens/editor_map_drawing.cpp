@@ -3,6 +3,9 @@
 // (properties, Undo, Save Map, Exit).
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/image.h"
@@ -144,13 +147,40 @@ void MapEditorScreen::drawMap() {
   resetDrawViewport();
 }
 
+std::vector<std::string> MapEditorScreen::hintLines() {
+  // Whole phrases share a line while they fit; a phrase wider than the
+  // panel breaks between words.
+  const char* const phrases[] = {"click: place", "right-click: delete", "drag: paint",
+                                 "middle-drag: scroll", "arrows, WASD: scroll"};
+  float room = (panelWidth - 16) / hintScale;
+  std::vector<std::string> lines;
+  auto fits = [room](const std::string& text) { return textWidth(text) <= room; };
+  for (const char* phrase : phrases) {
+    if (!lines.empty() && fits(lines.back() + "   " + phrase)) {
+      lines.back() += std::string("   ") + phrase;
+      continue;
+    }
+    std::string line, word;
+    std::istringstream words(phrase);
+    while (words >> word) {
+      if (!line.empty() && !fits(line + " " + word)) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += (line.empty() ? "" : " ") + word;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 void MapEditorScreen::drawSide() {
   int w = screenWidth(), h = screenHeight();
   setDrawColor(18, 18, 26);
   drawRect(0, 0, panelWidth, static_cast<float>(h));
   drawRect(static_cast<float>(w - panelWidth), 0, panelWidth, static_cast<float>(h));
   DrawState saved = drawState();
-  setDrawScale(0.75f, 0.75f);
+  setDrawScale(hintScale, hintScale);
   setDrawColor(255, 255, 255);
   drawShadowText(mission + " / " + map + (dirty ? " *" : ""), 6, 6);
   setDrawColor(200, 200, 200);
@@ -169,10 +199,11 @@ void MapEditorScreen::drawSide() {
     drawShadowText(titles[layer], 8, 152);
   }
   setDrawColor(150, 150, 150);
-  drawShadowText("click: place   right-click: delete", static_cast<float>(w - panelWidth + 8),
-                 static_cast<float>(h - 150));
-  drawShadowText("drag: paint   middle-drag, arrows: scroll",
-                 static_cast<float>(w - panelWidth + 8), static_cast<float>(h - 132));
+  // The gesture hints, stacked above the Undo button.
+  std::vector<std::string> hints = hintLines();
+  for (std::size_t i = 0; i < hints.size(); ++i)
+    drawShadowText(hints[i], static_cast<float>(w - panelWidth + 8),
+                   static_cast<float>(h - hintBottom - hintPitch * (hints.size() - 1 - i)));
   restoreDrawState(saved);
   setDrawColor(255, 255, 255);
   for (const Ref<Button>& button : layerB) button->draw();

@@ -106,8 +106,7 @@ std::string chooseContentFile(const std::string& title, const std::string& filte
     }
     // Moving the highlight.
     int count = static_cast<int>(files.size());
-    int move =
-        keyHit(vkDown) - keyHit(vkUp) + rowsShown * (keyHit(vkPageDown) - keyHit(vkPageUp));
+    int move = keyHit(vkDown) - keyHit(vkUp) + rowsShown * (keyHit(vkPageDown) - keyHit(vkPageUp));
     if (keyHit(vkHome)) move = -count;
     if (keyHit(vkEnd)) move = count;
     stickWait = std::max(0.0f, stickWait - frameTiming.msPerFrame);

@@ -7,7 +7,9 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/numbers.h"
+#include "pilot/arcade_score.h"
 #include "pilot/pilot_roster.h"
+#include "pilot/profile.h"
 #include "pilot/ship_config.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
@@ -172,6 +174,31 @@ void MainMenu::flyTitleShip(int menuX, int top) {
     drawFontTextCentred(gameFonts.font24, "v- SECRET ARCADE MODE -v", shipX_,
                         shipY_ - image.height() / 2.0f - 34);
   }
+  // The pilot's best arcade run, for a pilot who has flown one.
+  if (state == Menu) {
+    std::string best = arcadeBestText();
+    if (!best.empty()) {
+      setDrawColor(150, 150, 170);
+      drawFontTextCentred(gameFonts.font24, best, shipX_, shipY_ + image.height() / 2.0f + 12,
+                          0.75f);
+      setDrawColor(255, 255, 255);
+    }
+  }
+}
+
+std::string MainMenu::arcadeBestText() {
+  const Ref<Profile>& pilot = pilotState.currentPilot;
+  std::string name = pilot ? pilot->name : std::string();
+  if (!arcadeKnown_ || name != arcadeOf_) {
+    arcadeKnown_ = true;
+    arcadeOf_ = name;
+    arcadeBest_.clear();
+    ArcadeRecord record;
+    if (!name.empty() && readArcadeRecord(name, record) == ArcadeFile::read && record.best > 0)
+      arcadeBest_ =
+          "BEST RUN " + std::to_string(record.best) + "  WAVE " + std::to_string(record.wave);
+  }
+  return arcadeBest_;
 }
 
 void MainMenu::enterMissionList(int listState) {
@@ -359,6 +386,7 @@ bool MainMenu::frame() {
       menuActions().startArcade();
       fade = 1;
     }
+    arcadeKnown_ = false;  // the run may have set a new best
     clearPendingInput();
   }
   // Ship configurations found damaged meanwhile: the player hears of it.

@@ -5,7 +5,8 @@
 // the LAN prototype is switched on), UNLOCK, HANGAR (once the pilot has the
 // free-edit hangar), OPTION, PILOTS, EDITOR and EXIT. Without a current
 // pilot it opens on the pilot select. Clicking the title ship starts the
-// secret arcade mode. What the rows start (sessions, hangar, unlock menu,
+// secret arcade mode; once the pilot has flown it, the best run shows under
+// the ship. What the rows start (sessions, hangar, unlock menu,
 // editors) is reached through the menu actions.
 //
 // A pilot with a saved campaign who chooses PLAY or LAN PLAY is asked
@@ -43,6 +44,10 @@ class MainMenu : public Object {
   bool frame();
   // The rows of the current state, in order ("" for a row left empty).
   std::vector<std::string> rowLabels() const;
+  // The current pilot's best arcade run as the title ship's caption shows
+  // it ("BEST RUN <score>  WAVE <wave>"), or "" without one. Read from the
+  // pilot's file when the pilot changes or a run has ended.
+  std::string arcadeBestText();
 
   int state = Menu;
   std::vector<Ref<MissionMenu>> missions;
@@ -69,6 +74,9 @@ class MainMenu : public Object {
   float shipX_ = -100, shipY_ = 0, shipAngle_ = 0;
   std::vector<TrailPixel> trail_;
   bool arcadeShown_ = false;
+  std::string arcadeOf_;  // the pilot whose record arcadeBest_ holds
+  std::string arcadeBest_;
+  bool arcadeKnown_ = false;
 };
 
 // The menu loop; returns when the player leaves (the program then ends).

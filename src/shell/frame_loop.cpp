@@ -16,6 +16,7 @@ ProcessEndHandler endHandler = nullptr;
 QuitHandler quitHandler = nullptr;
 long frameLimit = 0;
 long presented = 0;
+int closeAskers = 0;
 constexpr int keyEnter = 13, keyLeftAlt = 164, keyRightAlt = 165;
 }  // namespace
 
@@ -25,6 +26,13 @@ void setProcessEndHandler(ProcessEndHandler handler) {
 void setQuitHandler(QuitHandler handler) {
   quitHandler = handler;
 }
+WindowCloseAsked::WindowCloseAsked() {
+  ++closeAskers;
+}
+WindowCloseAsked::~WindowCloseAsked() {
+  --closeAskers;
+}
+
 void quitNow(bool graceful) {
   if (quitHandler) quitHandler(graceful);
   if (graceful) endWithGrace();
@@ -58,7 +66,7 @@ void presentFrame(FrameTimer* timer) {
   presentBackBuffer();
   if (waitOn) waitOn->wait();
   pollInput();
-  if (closeRequested()) quitNow(false);
+  if (closeRequested() && closeAskers == 0) quitNow(false);
   ++presented;
   feedScriptedInput(presented);
   if (frameLimit > 0 && presented >= frameLimit) quitNow(true);

@@ -18,6 +18,18 @@ void presentFrame(FrameTimer* timer = nullptr);
 // process ends at once, or through endWithGrace when graceful.
 using QuitHandler = void (*)(bool graceful);
 void setQuitHandler(QuitHandler handler);
+// While one of these lives, a window close is left to the screen that holds
+// it (one with work the player would lose): presentFrame does not quit; the
+// screen reads closeRequested() in its own frame, asks, and then calls
+// clearCloseRequest() to stay or quitNow(false) to go.
+class WindowCloseAsked {
+ public:
+  WindowCloseAsked();
+  ~WindowCloseAsked();
+  WindowCloseAsked(const WindowCloseAsked&) = delete;
+  WindowCloseAsked& operator=(const WindowCloseAsked&) = delete;
+};
+
 // Quits as presentFrame does (through the handler when one is set).
 [[noreturn]] void quitNow(bool graceful);
 

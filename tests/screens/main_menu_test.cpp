@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "menu_test_support.h"
+#include "pilot/arcade_score.h"
 #include "pilot/pilot_roster.h"
+#include "pilot/profile.h"
 #include "screens/main_menu.h"
 
 namespace {
@@ -132,6 +134,49 @@ TEST_F(MainMenuTest, TheTitleShipStartsArcadeAndEmptyActionsLeaveTheMenuWhereItI
   EXPECT_EQ(arcade, 1);
   EXPECT_TRUE(logged("menu action runUnlockMenu is not available"));
   EXPECT_EQ(frame_, 61) << "still in the main menu after UNLOCK";
+}
+
+// A pilot who has flown the arcade sees the best run under the title ship;
+// a run that beats it shows at once on returning to the menu.
+TEST_F(MainMenuTest, TheBestArcadeRunShowsUnderTheTitleShip) {
+  Ref<Profile> nova = pilot("Nova");
+  {
+    MainMenu menu;
+    EXPECT_EQ(menu.arcadeBestText(), "") << "no run flown yet";
+  }
+  ASSERT_TRUE(recordArcadeRun(nova->name, 4200, 6));
+  menuActions().startArcade = [&] { recordArcadeRun(nova->name, 12345, 9); };
+  std::map<int, std::function<void()>> steps;
+  click(steps, 30, menuX - 220, menuTop + 110);  // the title ship: a better run
+  tap(steps, 60, 27);
+  script(steps);
+  Pixmap before;
+  setModalFrameHooks({modalFrameHooks().top, [&, this] {
+                        if (frame_ == 25) before = grabPixmap(0, 0, 800, 600);
+                        if (frame_ == 46) shot_ = grabPixmap(0, 0, 800, 600);
+                      }});
+  runMainMenu();
+  ASSERT_FALSE(before.empty());
+  ASSERT_FALSE(shot_.empty());
+  keepShot("main_menu_arcade_best");
+  // The caption under the ship, wider after the better run.
+  auto captionWidth = [](const Pixmap& picture) {
+    int left = 800, right = -1;
+    for (int y = menuTop + 110; y < menuTop + 200; ++y)
+      for (int x = 0; x < menuX; ++x) {
+        Rgba p = picture.pixel(x, y);
+        // (150, 150, 170) over black, smoothed: blue above an equal red and green.
+        if (p.r > 70 && std::abs(p.r - p.g) <= 2 && p.b - p.r >= 8) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    return right - left;
+  };
+  EXPECT_GT(captionWidth(before), 100) << "BEST RUN 4200  WAVE 6";
+  EXPECT_GT(captionWidth(shot_), captionWidth(before)) << "BEST RUN 12345  WAVE 9";
+  MainMenu menu;
+  EXPECT_EQ(menu.arcadeBestText(), "BEST RUN 12345  WAVE 9");
 }
 
 }  // namespace
