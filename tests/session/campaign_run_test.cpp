@@ -128,12 +128,11 @@ class CampaignRun : public SessionTest {
   std::vector<std::string> legs_;
 };
 
-// Disabled until the autopilot finishes the second leg's patrol: with seeds 5
-// and 7 it clears the first leg and passes its gate, then on the second leg's
-// battle its ship stops at one spot (about 519,-104) while the last raider
-// circles 1.2-1.4 thousand pixels away, and the battle never ends. Run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(CampaignRun, DISABLED_TheAutopilotFliesTheShortCampaignThroughTwoGatesToTheCredits) {
+// The whole campaign on autopilot: three legs, three battles, two gates and the
+// credits. Each patrol heals the ship first (the fixture's "fullheal"): a ship
+// left at a few points of armour by one battle would otherwise die in the next
+// and sit on the game-over screen, which nobody here answers.
+TEST_F(CampaignRun, TheAutopilotFliesTheShortCampaignThroughTwoGatesToTheCredits) {
   ASSERT_EQ(pilotState.currentPilot->hangarUnlocked, 0);
   int scriptErrorsBefore = scriptErrorsReported().count;
   log();
