@@ -11,14 +11,11 @@
 #include "platform/graphics.h"
 #include "shell/frame_timing.h"
 #include "shell/game_fonts.h"
+#include "ui/dialogue_queue.h"
 #include "ui/messages.h"
 #include "ui/ui_drawing.h"
 
 namespace {
-
-int holdMs(int characters) {
-  return std::clamp(1800 + 45 * std::max(0, characters), 1800, 8000);
-}
 
 std::string speakerName(const std::string& portrait) {
   std::string character = portrait.substr(0, portrait.find('_'));
@@ -33,23 +30,7 @@ void HUD_starnode::stepDialogue() {
   float frame = frameTiming.frameMs;
   if (!std::isfinite(frame) || frame < 0) frame = 0;
   int elapsed = static_cast<int>(std::lround(std::min(frame, 1000.0f)));
-  RefList<Messagebox>& boxes = dialogueList();
-  Ref<Messagebox> box = boxes.first();
-  if (!box) return;
-  int length = static_cast<int>(box->message.size());
-  box->progress = std::clamp(box->progress, 0, length);
-  box->ptimer -= elapsed;
-  if (box->progress < length) {
-    int delay = std::max(0, box->pdelay);
-    while (box->ptimer <= 0 && box->progress < length) {
-      box->progress = delay == 0 ? length : box->progress + 1;
-      box->ptimer += std::max(1, delay);
-    }
-    if (box->progress >= length) box->ptimer = holdMs(length);
-  } else if (box->ptimer <= 0) {
-    box->fin = 1;
-    boxes.remove(box.get());
-  }
+  advanceFirstDialogue(elapsed);
 }
 
 void HUD_starnode::drawDialogue() {

@@ -11,6 +11,7 @@
 #include "screens/hud_text.h"
 #include "shell/display_settings.h"
 #include "shell/game_fonts.h"
+#include "ui/dialogue_queue.h"
 #include "ui/messages.h"
 
 std::string speakerDisplayName(const std::string& speaker) {
@@ -29,30 +30,14 @@ std::string speakerDisplayName(const std::string& speaker) {
 }
 
 int battleDialogueHoldMs(int characters) {
-  return std::clamp(1800 + 45 * std::max(0, characters), 1800, 8000);
+  return queuedDialogueHoldMs(characters);
 }
 
 void stepBattleMessages(float frameMs) {
   if (!std::isfinite(frameMs) || frameMs < 0) frameMs = 0;
   int elapsed = static_cast<int>(std::lround(std::min(frameMs, 1000.0f)));
   // The first dialogue box: reveal, then hold, then leave.
-  RefList<Messagebox>& boxes = dialogueList();
-  if (Ref<Messagebox> box = boxes.first()) {
-    int length = static_cast<int>(box->message.size());
-    box->progress = std::clamp(box->progress, 0, length);
-    box->ptimer -= elapsed;
-    if (box->progress < length) {
-      int delay = std::max(0, box->pdelay);
-      while (box->ptimer <= 0 && box->progress < length) {
-        box->progress = delay == 0 ? length : box->progress + 1;
-        box->ptimer += std::max(1, delay);
-      }
-      if (box->progress >= length) box->ptimer = battleDialogueHoldMs(length);
-    } else if (box->ptimer <= 0) {
-      box->fin = 1;
-      boxes.remove(box.get());
-    }
-  }
+  advanceFirstDialogue(elapsed);
   // The floating texts.
   RefList<Messagetext>& texts = messageTextList();
   texts.forEach([&](Messagetext& text) {
