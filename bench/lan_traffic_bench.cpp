@@ -11,9 +11,14 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -35,6 +40,76 @@
 #include "stage/stage_hooks.h"
 
 namespace {
+
+// With VANTREL_LAN_PROFILE set, the host's transport reads back every packet
+// it sends and tallies its bytes by kind of object (player object, or net
+// sprite by drawing layer), record kind and slot, printed after the run.
+class ProfilingTransport : public MemoryTransport {
+ public:
+  using MemoryTransport::MemoryTransport;
+  bool on = std::getenv("VANTREL_LAN_PROFILE") != nullptr;
+  bool counting = false;  // sums only the timed frames
+
+  bool send(NetPeerId peer, std::string_view packet) override {
+    if (on) tally(packet);
+    return MemoryTransport::send(peer, packet);
+  }
+
+  void print(double frames) const {
+    if (frames <= 0) return;
+    std::fprintf(stderr, "per frame: %.1f bytes in %.2f packets (%.1f version bytes)\n",
+                 total_ / frames, packets_ / frames, packets_ / frames);
+    for (const auto& [key, sum] : sums_) {
+      const auto& [what, kind, slot] = key;
+      static const char* kinds[] = {"create", "change", "close", "message"};
+      std::fprintf(stderr, "  %-10s %-7s %-5s %8.1f bytes %8.2f times\n", what.c_str(), kinds[kind],
+                   slot < 0 ? "head" : std::to_string(slot).c_str(), sum.first / frames,
+                   sum.second / frames);
+    }
+  }
+
+ private:
+  void tally(std::string_view packet) {
+    if (counting) {
+      total_ += static_cast<double>(packet.size());
+      packets_ += 1;
+    }
+    NetWireReader reader(packet);
+    NetRecord record;
+    while (reader.next(record)) {
+      std::string what = "message";
+      if (record.kind == NetRecordKind::create) {
+        std::string base = record.copiedId ? classes_[record.copiedId] : std::string("?");
+        int kind = -1, layer = -1;
+        for (int i = 0; i < record.slotCount; ++i) {
+          if (record.slots[i].slot == 0) kind = static_cast<int>(record.slots[i].bits);
+          if (record.slots[i].slot == 2) layer = static_cast<int>(record.slots[i].bits);
+        }
+        if (kind == 0)
+          base = "player";
+        else if (kind == 5)
+          base = "beam";
+        else if (layer >= 0)
+          base = "layer" + std::to_string(layer);
+        classes_[record.id] = base;
+      }
+      if (record.kind != NetRecordKind::message) what = classes_[record.id];
+      if (!counting) continue;
+      auto& head = sums_[{what, static_cast<int>(record.kind), -1}];
+      head.first += record.headBytes;
+      head.second += 1;
+      for (int i = 0; i < record.slotCount; ++i) {
+        auto& sum = sums_[{what, static_cast<int>(record.kind), record.slots[i].slot}];
+        sum.first += record.slots[i].wireBytes;
+        sum.second += 1;
+      }
+    }
+  }
+
+  std::unordered_map<std::uint32_t, std::string> classes_;
+  std::map<std::tuple<std::string, int, int>, std::pair<double, double>> sums_;
+  double total_ = 0, packets_ = 0;
+};
 
 void writeContent(const std::filesystem::path& root) {
   auto put = [&](const std::string& relative, const std::string& text) {
@@ -74,7 +149,9 @@ void BM_LanTrafficPerClient(benchmark::State& state) {
   loadAllChassis();
 
   auto network = makeRef<MemoryNetwork>();
-  auto host = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network));
+  auto transport = std::make_unique<ProfilingTransport>(network);
+  ProfilingTransport& profile = *transport;
+  auto host = makeRef<TGNetHost>(std::move(transport));
   host->Listen(0);
   netSessionState().netHost = host;
   auto client = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network));
@@ -120,6 +197,7 @@ void BM_LanTrafficPerClient(benchmark::State& state) {
       client->Sync();
       resetEffects();
     }
+    profile.counting = true;
     for (auto _ : state) {
       if (messages) routeEmitterMessagesToPlayers();
       battle.step(1);
@@ -134,6 +212,7 @@ void BM_LanTrafficPerClient(benchmark::State& state) {
     }
   }
   stopLogCapture();
+  if (profile.on) profile.print(frames);
   state.counters["bytes_per_s_per_client"] = frames > 0 ? bytes / frames * 45.0 : 0;
   state.counters["net_sprites"] = frames > 0 ? sprites / frames : 0;
   state.counters["messages_per_frame"] = frames > 0 ? messageCount / frames : 0;

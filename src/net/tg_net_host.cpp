@@ -1,6 +1,7 @@
 #include "net/tg_net_host.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@ namespace {
 std::string peerName(NetPeerId id) {
   return "peer " + std::to_string(id);
 }
+
+const char* const kBadStep = "a step from a slot that holds no such number";
 }  // namespace
 
 TGNetHost::TGNetHost() : TGNetHost(std::make_unique<EnetTransport>()) {}
@@ -239,19 +242,6 @@ void TGNetHost::sendPackets(Peer& peer, const NetWireWriter& writer) {
 }
 
 void TGNetHost::sendLocalChanges() {
-  // Peers that joined since the last sync first get every object already
-  // announced to the others, as it stands now.
-  bool anyNewPeer = std::any_of(peers_.begin(), peers_.end(), [](const auto& peer) {
-    return peer->needsSnapshot && !peer->lost;
-  });
-  outSnapshot_.clear();
-  if (anyNewPeer) {
-    std::vector<Ref<TGNetObject>> snapshotCreations;
-    objects_.forEach([this, &snapshotCreations](TGNetObject& object) {
-      if (object.local_ && object.announced_ && !object.closeSent_)
-        writeCreation(outSnapshot_, snapshotCreations, object);
-    });
-  }
   // Objects that close in this sync can no longer be copied from: their
   // closing may reach a peer before a creation copying them.
   std::erase_if(recentCreations_, [](const Ref<TGNetObject>& object) {
@@ -281,14 +271,32 @@ void TGNetHost::sendLocalChanges() {
       default:
         break;
     }
+    // Steps in later changes start from what every peer now holds.
+    for (std::uint32_t changed = object.changedSlots_; changed != 0; changed &= changed - 1) {
+      const int slot = std::countr_zero(changed);
+      object.sent_[slot] = object.slots_[slot];
+    }
     object.changedSlots_ = 0;
   });
 
+  // Peers that joined since the last sync get every live object as it now
+  // stands instead of this sync's changes (steps from values they never had).
+  bool anyNewPeer = std::any_of(peers_.begin(), peers_.end(), [](const auto& peer) {
+    return peer->needsSnapshot && !peer->lost;
+  });
+  outSnapshot_.clear();
+  if (anyNewPeer) {
+    std::vector<Ref<TGNetObject>> snapshotCreations;
+    objects_.forEach([this, &snapshotCreations](TGNetObject& object) {
+      if (object.local_ && object.announced_ && !object.closeSent_)
+        writeCreation(outSnapshot_, snapshotCreations, object);
+    });
+  }
+
   for (auto& peer : peers_) {
     if (peer->lost) continue;
-    if (peer->needsSnapshot) sendPackets(*peer, outSnapshot_);
+    sendPackets(*peer, peer->needsSnapshot ? outSnapshot_ : outObjects_);
     peer->needsSnapshot = false;
-    sendPackets(*peer, outObjects_);
     sendPackets(*peer, peer->outMessages);
     peer->outMessages.clear();
   }
@@ -375,6 +383,17 @@ void TGNetHost::applySlots(Peer& peer, TGNetObject& object, NetRecord& record) {
   }
 }
 
+bool TGNetHost::resolveSteps(NetRecord& record, const TGNetObject* held) {
+  for (int i = 0; i < record.slotCount; ++i) {
+    NetSlotValue& value = record.slots[i];
+    if (!value.step) continue;
+    if (!held) return false;
+    const TGNetObject::Slot& slot = held->slots_[value.slot];
+    if (!resolveNetStep(value, slot.type, slot.bits)) return false;
+  }
+  return true;
+}
+
 void TGNetHost::applyRecord(Peer& peer, NetRecord& record) {
   switch (record.kind) {
     case NetRecordKind::create: {
@@ -390,6 +409,7 @@ void TGNetHost::applyRecord(Peer& peer, NetRecord& record) {
           return dropBadInput(peer, "creation copying an unknown object");
         copied = found->second.get();
       }
+      if (!resolveSteps(record, copied)) return dropBadInput(peer, kBadStep);
       if (!slotsFitBudget(peer, copied, record, true))
         return dropBadInput(peer, "too much text held");
       Ref<TGNetObject> mirror(new TGNetObject(false, kNetCreated));
@@ -411,6 +431,7 @@ void TGNetHost::applyRecord(Peer& peer, NetRecord& record) {
       auto found = peer.mirrors.find(record.id);
       if (found == peer.mirrors.end()) return dropBadInput(peer, "change of an unknown object");
       TGNetObject& mirror = *found->second;
+      if (!resolveSteps(record, &mirror)) return dropBadInput(peer, kBadStep);
       if (!slotsFitBudget(peer, &mirror, record)) return dropBadInput(peer, "too much text held");
       applySlots(peer, mirror, record);
       if (mirror.state_ != kNetCreated) mirror.state_ = kNetModified;
@@ -427,6 +448,7 @@ void TGNetHost::applyRecord(Peer& peer, NetRecord& record) {
     case NetRecordKind::message: {
       if (++peer.messagesThisSync > limits.maxMessagesPerSync)
         return dropBadInput(peer, "too many messages in one sync");
+      if (!resolveSteps(record, nullptr)) return dropBadInput(peer, kBadStep);
       Ref<TGNetObject> message(new TGNetObject(false, kNetMessage));
       message->owner_ = peer.id;
       applySlots(peer, *message, record);

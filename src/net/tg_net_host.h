@@ -125,6 +125,9 @@ class TGNetHost : public Object {
   void applyPacket(Peer& peer, std::string_view packet);
   void applyRecord(Peer& peer, NetRecord& record);
   void applySlots(Peer& peer, TGNetObject& object, NetRecord& record);
+  // Turns the record's steps into values from what `held` holds (null:
+  // nothing); false when a step has nothing to start from.
+  static bool resolveSteps(NetRecord& record, const TGNetObject* held);
   // Whether a peer's text stays within its budget after the record; a
   // copying creation also brings the text of the object it copies.
   bool slotsFitBudget(const Peer& peer, const TGNetObject* object, const NetRecord& record,

@@ -94,7 +94,8 @@ class TGNetObject : public Object {
 
   std::array<Slot, kSlotCount> slots_{};
   std::unique_ptr<std::array<std::string, kSlotCount>> texts_;  // made on the first string
-  std::uint32_t changedSlots_ = 0;  // local: slots to send at the next sync
+  std::array<Slot, kSlotCount> sent_{};  // local: the numbers peers hold, as last sent
+  std::uint32_t changedSlots_ = 0;       // local: slots to send at the next sync
   int state_;
   bool local_;
   bool announced_ = false;                      // local: its creation has been sent

@@ -207,6 +207,7 @@ void hostedEntity::anchorDrift(DriftAnchor anchor, const DriftLook& truth, const
     next.alphaRate = trend->alphaRate;
     next.alphaCeiling = trend->alphaCeiling;
   }
+  roundDriftAnchor(next, anchor);
   TGNetObject& o = *netSprite;
   const DriftAnchorBits written = readDriftAnchorBits(o, anchor);
   writeDriftAnchor(o, anchor, next);

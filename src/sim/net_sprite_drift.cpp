@@ -97,6 +97,40 @@ bool readDriftAnchor(const TGNetObject& object, DriftAnchor anchor, DriftLook& l
   return true;
 }
 
+namespace {
+
+float sixteenths(float value) {
+  // Beyond a million pixels a sixteenth is not worth the float's precision.
+  if (!(std::fabs(value) < 1.0e6f)) return value;
+  return static_cast<float>(std::round(static_cast<double>(value) * 16.0) / 16.0);
+}
+
+float headingSixteenths(float degrees) {
+  double folded = std::remainder(static_cast<double>(degrees), 360.0);
+  if (!std::isfinite(folded)) return degrees;
+  float rounded = sixteenths(static_cast<float>(folded));
+  return rounded == -180.0f ? 180.0f : rounded;
+}
+
+}  // namespace
+
+void roundDriftAnchor(DriftLook& look, DriftAnchor anchor) {
+  switch (anchor) {
+    case DriftAnchor::motion:
+      look.x = sixteenths(look.x);
+      look.y = sixteenths(look.y);
+      look.speed = sixteenths(look.speed);
+      look.movrot = headingSixteenths(look.movrot);
+      break;
+    case DriftAnchor::turn:
+      look.rot = headingSixteenths(look.rot);
+      look.spin = sixteenths(look.spin);
+      break;
+    default:
+      break;
+  }
+}
+
 void writeDriftAnchor(TGNetObject& object, DriftAnchor anchor, const DriftLook& look) {
   const auto& slots = anchorSlots[static_cast<std::size_t>(anchor)];
   auto values = anchorValues(const_cast<DriftLook&>(look), anchor);

@@ -54,6 +54,12 @@ DriftAnchorBits readDriftAnchorBits(const TGNetObject& object, DriftAnchor ancho
 // Reads an anchor's values into `look`. False (and `look` untouched) when a
 // value is out of the range a battle can hold: such an anchor is refused.
 bool readDriftAnchor(const TGNetObject& object, DriftAnchor anchor, DriftLook& look);
+// Rounds an anchor's values to what travels: place, speed, headings and the
+// turn rate in sixteenths (pixels, pixels per second, degrees, degrees per
+// second), headings folded into -180..180; a sixteenth of a pixel or a
+// degree does not show, and such values cross the network in two or three
+// bytes. Scale and opacity stay as they are.
+void roundDriftAnchor(DriftLook& look, DriftAnchor anchor);
 // Writes an anchor's values from `look` into the net sprite.
 void writeDriftAnchor(TGNetObject& object, DriftAnchor anchor, const DriftLook& look);
 
