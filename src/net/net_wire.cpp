@@ -224,11 +224,12 @@ void NetWireWriter::change(const TGNetObject& object, std::uint32_t id, std::uin
   objectRecord(NetRecordKind::change, object, id, slots, object.sent_.data());
 }
 
-void NetWireWriter::close(std::uint32_t id) {
+void NetWireWriter::close(std::uint32_t id, int count) {
   PackedWriter& out = room(kRecordHeadBytes);
-  out.u8(static_cast<std::uint8_t>(static_cast<unsigned>(NetRecordKind::close) << kHeadCountBits));
+  out.u8(static_cast<std::uint8_t>((static_cast<unsigned>(NetRecordKind::close) << kHeadCountBits) |
+                                   static_cast<unsigned>(count - 1)));
   out.varInt(static_cast<std::int32_t>(id - previousId_));
-  previousId_ = id;
+  previousId_ = id + static_cast<std::uint32_t>(count - 1);
 }
 
 bool NetWireWriter::message(const TGNetObject& object) {
@@ -293,16 +294,22 @@ bool NetWireReader::next(NetRecord& record) {
   record.slotCount = head & ((1 << kHeadCountBits) - 1);
   const bool copying = record.kind == NetRecordKind::create && record.slotCount >= kCopyCountBase;
   if (copying) record.slotCount -= kCopyCountBase;
-  if (record.kind == NetRecordKind::close ? record.slotCount != 0
-                                          : record.slotCount > TGNetObject::kSlotCount)
+  record.closeCount = 1;
+  if (record.kind == NetRecordKind::close) {
+    record.closeCount = static_cast<std::uint32_t>(record.slotCount) + 1;
+    record.slotCount = 0;
+  } else if (record.slotCount > TGNetObject::kSlotCount) {
     return fail("bad record head");
+  }
   record.id = 0;
   record.copiedId = 0;
   if (record.kind != NetRecordKind::message) {
     record.id = previousId_ + static_cast<std::uint32_t>(reader_.varInt());
     if (!reader_.ok()) return fail("truncated record");
     if (record.id == 0) return fail("object number 0");
-    previousId_ = record.id;
+    if (record.id > 0xFFFFFFFFu - (record.closeCount - 1))
+      return fail("object number out of range");
+    previousId_ = record.id + (record.closeCount - 1);
   }
   if (copying) {
     std::uint32_t back = reader_.varUint();

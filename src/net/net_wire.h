@@ -17,6 +17,9 @@
 // rounded on the way; places and angles that their owner keeps in
 // sixteenths travel in two or three bytes. Only changed slots travel.
 //
+// A closing counts in its head the further objects it closes: those numbered
+// on from the first, one by one (a volley of shots ends together).
+//
 // A creation may copy an earlier object of the same owner that the receiver
 // still holds (a shot is mostly its gun's last shot): its head then counts
 // 33 plus the slots that follow, and after the object number comes the
@@ -62,7 +65,8 @@ struct NetSlotValue {
 struct NetRecord {
   NetRecordKind kind = NetRecordKind::change;
   std::uint32_t id = 0;
-  std::uint32_t copiedId = 0;  // a creation copying this earlier object (0 = none)
+  std::uint32_t copiedId = 0;    // a creation copying this earlier object (0 = none)
+  std::uint32_t closeCount = 1;  // a closing: of id and the ones numbered on from it
   int slotCount = 0;
   std::uint32_t headBytes = 0;  // bytes of the record before its slots
   std::array<NetSlotValue, TGNetObject::kSlotCount> slots;
@@ -93,7 +97,9 @@ class NetWireWriter {
   // The given slots of an object, as steps from what was last sent of it
   // where that is shorter.
   void change(const TGNetObject& object, std::uint32_t id, std::uint32_t slots);
-  void close(std::uint32_t id);
+  // Closes `count` objects numbered on from `id` (1 to kMostClosedAtOnce).
+  void close(std::uint32_t id, int count = 1);
+  static constexpr int kMostClosedAtOnce = 64;
   // A message with every slot written; false (and nothing written) when it
   // cannot fit in one packet.
   bool message(const TGNetObject& object);

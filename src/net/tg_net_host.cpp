@@ -264,7 +264,7 @@ void TGNetHost::sendLocalChanges() {
         break;
       case kNetClosed:
         if (object.announced_ && !object.closeSent_) {
-          outObjects_.close(object.id_);
+          closing_.push_back(object.id_);
           object.closeSent_ = true;
         }
         break;
@@ -278,6 +278,19 @@ void TGNetHost::sendLocalChanges() {
     }
     object.changedSlots_ = 0;
   });
+
+  // Closings go last, objects numbered one after the other together (a
+  // creation never copies a closing object, so none needs them sooner).
+  std::sort(closing_.begin(), closing_.end());
+  for (std::size_t first = 0; first < closing_.size();) {
+    std::size_t end = first + 1;
+    while (end < closing_.size() && closing_[end] == closing_[end - 1] + 1 &&
+           end - first < NetWireWriter::kMostClosedAtOnce)
+      ++end;
+    outObjects_.close(closing_[first], static_cast<int>(end - first));
+    first = end;
+  }
+  closing_.clear();
 
   // Peers that joined since the last sync get every live object as it now
   // stands instead of this sync's changes (steps from values they never had).
@@ -438,11 +451,15 @@ void TGNetHost::applyRecord(Peer& peer, NetRecord& record) {
       return;
     }
     case NetRecordKind::close: {
-      auto found = peer.mirrors.find(record.id);
-      if (found == peer.mirrors.end()) return dropBadInput(peer, "closing of an unknown object");
-      found->second->state_ = kNetClosed;
-      peer.textBytes -= found->second->textBytes();
-      peer.mirrors.erase(found);
+      for (std::uint32_t i = 0; i < record.closeCount; ++i)
+        if (!peer.mirrors.contains(record.id + i))
+          return dropBadInput(peer, "closing of an unknown object");
+      for (std::uint32_t i = 0; i < record.closeCount; ++i) {
+        auto found = peer.mirrors.find(record.id + i);
+        found->second->state_ = kNetClosed;
+        peer.textBytes -= found->second->textBytes();
+        peer.mirrors.erase(found);
+      }
       return;
     }
     case NetRecordKind::message: {

@@ -148,6 +148,7 @@ class TGNetHost : public Object {
   NetWireWriter outObjects_;
   NetWireWriter outSnapshot_;
   std::vector<Ref<TGNetObject>> recentCreations_;  // live objects a creation may copy
+  std::vector<std::uint32_t> closing_;             // objects closing in this sync
   NetRecord record_;
   std::uint32_t nextId_ = 1;
   NetPeerId serverPeer_ = 0;

@@ -98,6 +98,20 @@ void hostedEntity::replicate() {
     }
     drift_.previous = now;
     drift_.hasPrevious = true;
+    // The push on the entity's own velocity over the last frame.
+    const double vx = cosDeg(movrot) * speed, vy = sinDeg(movrot) * speed;
+    if (drift_.hasVelocity && ms > 0) {
+      drift_.earlierAccelX = drift_.accelX;
+      drift_.earlierAccelY = drift_.accelY;
+      drift_.accelX = (vx - drift_.velocityX) * 1000.0 / ms;
+      drift_.accelY = (vy - drift_.velocityY) * 1000.0 / ms;
+      drift_.accelFrames = std::min(drift_.accelFrames + 1, 2);
+    } else {
+      drift_.accelFrames = 0;
+    }
+    drift_.velocityX = vx;
+    drift_.velocityY = vy;
+    drift_.hasVelocity = true;
   }
   updateNetSprite();
 }
@@ -135,12 +149,15 @@ void hostedEntity::updateNetSprite() {
            std::fabs(static_cast<double>(now) - before) * seconds <= perFrame;
   };
   namespace tolerance = drift_tolerance;
+  // A push the entity showed alike over the last two frames carries on.
+  bool ownMotion = ignoreMovement == 0;
   if (drift_.hasRates) {
     // An entity that did not move by its own velocity (placed by a script,
     // held still, carried along) is sent with the motion it showed.
     const double ownX = cosDeg(movrot) * speed, ownY = sinDeg(movrot) * speed;
     const double offBy = std::max(std::fabs(rates.x - ownX), std::fabs(rates.y - ownY));
     if (ignoreMovement != 0 || offBy * seconds > 0.5) {
+      ownMotion = false;
       if (steady(rates.x, earlier.x, 0.5) && steady(rates.y, earlier.y, 0.5)) {
         truth.speed = static_cast<float>(std::hypot(rates.x, rates.y));
         if (truth.speed != 0) truth.movrot = static_cast<float>(atan2Deg(rates.y, rates.x));
@@ -150,6 +167,14 @@ void hostedEntity::updateNetSprite() {
     }
   } else if (ignoreMovement != 0) {
     truth.speed = 0;
+  }
+  if (ownMotion && drift_.accelFrames == 2 &&
+      std::max(std::fabs(drift_.accelX - drift_.earlierAccelX),
+               std::fabs(drift_.accelY - drift_.earlierAccelY)) *
+              seconds * seconds <=
+          tolerance::pixels / 16) {
+    truth.accelX = static_cast<float>(drift_.accelX);
+    truth.accelY = static_cast<float>(drift_.accelY);
   }
   truth.rot = rot;
   truth.spin = steady(rates.spin, earlier.spin, tolerance::degrees / 2) ? rates.spin : 0;
@@ -179,7 +204,7 @@ void hostedEntity::anchorDrift(DriftAnchor anchor, const DriftLook& truth, const
       case DriftAnchor::motion:
         send = std::max(std::fabs(shown.x - truth.x), std::fabs(shown.y - truth.y)) >
                    tolerance::pixels * slack ||
-               (refresh && shown.speed != 0);
+               (refresh && (shown.speed != 0 || shown.accelX != 0 || shown.accelY != 0));
         break;
       case DriftAnchor::turn:
         send = std::fabs(foldDegrees(static_cast<double>(shown.rot) - truth.rot)) >
@@ -223,6 +248,8 @@ void hostedEntity::anchorDrift(DriftAnchor anchor, const DriftLook& truth, const
       kept.y = next.y;
       kept.speed = next.speed;
       kept.movrot = next.movrot;
+      kept.accelX = next.accelX;
+      kept.accelY = next.accelY;
       break;
     case DriftAnchor::turn:
       kept.rot = next.rot;

@@ -57,6 +57,12 @@ class hostedEntity : public Entity {
     bool hasRates = false;
     DriftLook earlierRates;  // the same over the frame before (a rate is used once steady)
     bool hasEarlierRates = false;
+    // The entity's own velocity at the last replicate, and the acceleration
+    // it showed over the last two frames (used once steady).
+    double velocityX = 0, velocityY = 0;
+    bool hasVelocity = false;
+    double accelX = 0, accelY = 0, earlierAccelX = 0, earlierAccelY = 0;
+    int accelFrames = 0;  // frames of acceleration known: 2 means both above
   };
   DriftSender drift_;
 };
@@ -68,6 +74,6 @@ inline constexpr int kind = 0, idnum = 1, layer = 2, animated = 3, skipDraw = 4,
                      alpha = 14, hitTween = 15, gfxFile = 16, gfxDir = 17, text = 18, color = 19,
                      blend = 20, faction = 21, minimap = 22, speed = 23, movrot = 24, iconable = 25,
                      spin = 26, scaleRate = 27, alphaRate = 28, scaleCeiling = 29,
-                     alphaCeiling = 30;
+                     alphaCeiling = 30, acceleration = 31;
 }
 inline constexpr int netSpriteKind = 2;

@@ -19,6 +19,10 @@ constexpr std::array<std::array<int, 4>, driftAnchorCount> anchorSlots = {{
     {slot::scale, slot::scaleRate, slot::scaleCeiling, -1},
     {slot::alpha, slot::alphaRate, slot::alphaCeiling, -1},
 }};
+// The motion anchor's fifth value, an int.
+constexpr std::size_t accelerationIndex = 4;
+constexpr float accelerationSteps = 4.0f;  // quarters of a px/s^2
+constexpr float mostAccelerationSteps = 32767.0f;
 
 // The largest magnitude each value may have; anything larger is refused.
 constexpr std::array<std::array<float, 4>, driftAnchorCount> anchorLimits = {{
@@ -55,6 +59,14 @@ void advanceDrift(DriftLook& look, DriftAnchor anchor, double ms) {
   const double seconds = ms / 1000.0;
   switch (anchor) {
     case DriftAnchor::motion:
+      if (look.accelX != 0 || look.accelY != 0) {
+        // The velocity takes the push first, then carries the place, as the
+        // entity's own physics does.
+        const double vx = cosDeg(look.movrot) * look.speed + look.accelX * seconds;
+        const double vy = sinDeg(look.movrot) * look.speed + look.accelY * seconds;
+        look.speed = static_cast<float>(std::sqrt(vx * vx + vy * vy));
+        if (vx != 0 || vy != 0) look.movrot = static_cast<float>(atan2Deg(vy, vx));
+      }
       look.x = static_cast<float>(look.x + cosDeg(look.movrot) * look.speed * seconds);
       look.y = static_cast<float>(look.y + sinDeg(look.movrot) * look.speed * seconds);
       break;
@@ -75,6 +87,8 @@ DriftAnchorBits readDriftAnchorBits(const TGNetObject& object, DriftAnchor ancho
   const auto& slots = anchorSlots[static_cast<std::size_t>(anchor)];
   for (std::size_t i = 0; i < slots.size(); ++i)
     if (slots[i] >= 0) read.bits[i] = std::bit_cast<std::uint32_t>(object.GetFloat(slots[i]));
+  if (anchor == DriftAnchor::motion)
+    read.bits[accelerationIndex] = static_cast<std::uint32_t>(object.GetInt(slot::acceleration));
   return read;
 }
 
@@ -94,10 +108,29 @@ bool readDriftAnchor(const TGNetObject& object, DriftAnchor anchor, DriftLook& l
   auto values = anchorValues(look, anchor);
   for (std::size_t i = 0; i < slots.size(); ++i)
     if (values[i]) *values[i] = read[i];
+  if (anchor == DriftAnchor::motion)
+    unpackDriftAcceleration(object.GetInt(slot::acceleration), look.accelX, look.accelY);
   return true;
 }
 
+std::int32_t packDriftAcceleration(float accelX, float accelY) {
+  const auto x = static_cast<std::uint32_t>(static_cast<std::int32_t>(accelX * accelerationSteps));
+  const auto y = static_cast<std::uint32_t>(static_cast<std::int32_t>(accelY * accelerationSteps));
+  return static_cast<std::int32_t>((y << 16) | (x & 0xFFFFu));
+}
+
+void unpackDriftAcceleration(std::int32_t packed, float& accelX, float& accelY) {
+  const auto bits = static_cast<std::uint32_t>(packed);
+  accelX = static_cast<float>(static_cast<std::int16_t>(bits & 0xFFFFu)) / accelerationSteps;
+  accelY = static_cast<float>(static_cast<std::int16_t>(bits >> 16)) / accelerationSteps;
+}
+
 namespace {
+
+float quarters(float value) {
+  return static_cast<float>(std::round(static_cast<double>(value) * accelerationSteps) /
+                            accelerationSteps);
+}
 
 float sixteenths(float value) {
   // Beyond a million pixels a sixteenth is not worth the float's precision.
@@ -121,6 +154,11 @@ void roundDriftAnchor(DriftLook& look, DriftAnchor anchor) {
       look.y = sixteenths(look.y);
       look.speed = sixteenths(look.speed);
       look.movrot = headingSixteenths(look.movrot);
+      look.accelX = quarters(look.accelX);
+      look.accelY = quarters(look.accelY);
+      if (!(std::fabs(look.accelX) * accelerationSteps <= mostAccelerationSteps &&
+            std::fabs(look.accelY) * accelerationSteps <= mostAccelerationSteps))
+        look.accelX = look.accelY = 0;
       break;
     case DriftAnchor::turn:
       look.rot = headingSixteenths(look.rot);
@@ -136,4 +174,8 @@ void writeDriftAnchor(TGNetObject& object, DriftAnchor anchor, const DriftLook& 
   auto values = anchorValues(const_cast<DriftLook&>(look), anchor);
   for (std::size_t i = 0; i < slots.size(); ++i)
     if (slots[i] >= 0) object.SetFloat(slots[i], *values[i]);
+  // Without a push the slot stays unwritten where it never held one.
+  if (anchor == DriftAnchor::motion && (look.accelX != 0 || look.accelY != 0 ||
+                                        object.SlotType(slot::acceleration) != TGNetSlotType::none))
+    object.SetInt(slot::acceleration, packDriftAcceleration(look.accelX, look.accelY));
 }
