@@ -128,14 +128,15 @@ void unpackDriftAcceleration(std::int32_t packed, float& accelX, float& accelY) 
 namespace {
 
 float quarters(float value) {
-  return static_cast<float>(std::round(static_cast<double>(value) * accelerationSteps) /
-                            accelerationSteps);
+  return static_cast<float>(
+      std::round(static_cast<double>(value) * accelerationSteps) / accelerationSteps + 0.0);
 }
 
 float sixteenths(float value) {
   // Beyond a million pixels a sixteenth is not worth the float's precision.
   if (!(std::fabs(value) < 1.0e6f)) return value;
-  return static_cast<float>(std::round(static_cast<double>(value) * 16.0) / 16.0);
+  // (+ 0 turns -0 into 0, which travels in one byte)
+  return static_cast<float>(std::round(static_cast<double>(value) * 16.0) / 16.0 + 0.0);
 }
 
 float headingSixteenths(float degrees) {

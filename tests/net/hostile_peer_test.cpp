@@ -121,8 +121,22 @@ const std::vector<HostileCase>& hostileCases() {
                         Packet().record(kClose, 0, 2)};
        },
        1, 0, true},
-      {"slot type tag 3",
-       [] { return Packets{Packet().record(kChange, 1, 1).byte(3 << 5).byte(0)}; }, 1, 0, true},
+      {"slot form 6", [] { return Packets{Packet().record(kChange, 1, 1).byte(6 << 5).byte(0)}; },
+       1, 0, true},
+      {"slot form 7", [] { return Packets{Packet().record(kChange, 1, 1).byte(7 << 5).byte(0)}; },
+       1, 0, true},
+      {"a step on a creation that copies nothing",
+       [] { return Packets{Packet().record(kCreate, 1, 2).byte(3 << 5).byte(2)}; }, 1, 0, true},
+      {"a float step on a slot holding an int",
+       [] { return Packets{Packet().record(kChange, 1, 1).byte(5 << 5).byte(2)}; }, 1, 0, true},
+      {"a step on a slot holding nothing",
+       [] { return Packets{Packet().record(kChange, 1, 1).byte(4 | 3 << 5).byte(2)}; }, 1, 0, true},
+      {"a step in a message",
+       [] { return Packets{Packet().record(kMessage, 1).byte(3 << 5).byte(2)}; }, 1, 0, true},
+      {"a closing of more objects than it holds",
+       [] { return Packets{Packet().record(kClose, 1, 1)}; }, 1, 0, true},
+      {"a closing run past the last object number",
+       [] { return Packets{Packet().record(kClose, 63, -2)}; }, 1, 0, true},
       {"slot number past 31",
        [] { return Packets{Packet().record(kChange, 1, 1).byte(0x80).byte(0)}; }, 1, 0, true},
       {"33 slots in a record",
@@ -144,7 +158,7 @@ const std::vector<HostileCase>& hostileCases() {
        },
        1, 0, true},
       {"object number 0", [] { return Packets{Packet().record(kCreate, 0, 0)}; }, 1, 0, true},
-      {"closing with slots", [] { return Packets{Packet().record(kClose, 1, 1).intSlot(0, 1)}; }, 1,
+      {"closing with slots", [] { return Packets{Packet().record(kClose, 1, 1).intSlot(4, 1)}; }, 1,
        0, true},
       {"string at the cap",
        [] {
@@ -194,6 +208,24 @@ const std::vector<HostileCase>& hostileCases() {
       {"honest traffic: a copy of its own object",
        [] { return Packets{Packet().record(kCreate, 33 + 1, 2).byte(1).intSlot(1, 9)}; }, 2, 0,
        false},
+      {"honest traffic: sixteenths, steps and a row of closings",
+       [] {
+         return Packets{Packet()
+                            .record(kChange, 2, 1)
+                            .byte(2 | 4 << 5)
+                            .byte(48)  // 1.5
+                            .byte(3 << 5)
+                            .byte(0)  // slot 0 as it is
+                            .record(kChange, 1, 0)
+                            .byte(2 | 5 << 5)
+                            .byte(15)  // less half a pixel
+                            .record(kCreate, 1, 1)
+                            .intSlot(0, 5)
+                            .record(kCreate, 1, 1)
+                            .intSlot(0, 5)
+                            .record(kClose, 1, -1)};
+       },
+       1, 0, false},
       {"honest traffic: a change and a message",
        [] { return Packets{Packet().record(kChange, 1, 1).intSlot(5, 8).record(kMessage, 0)}; }, 1,
        1, false},
@@ -299,5 +331,29 @@ INSTANTIATE_TEST_SUITE_P(Table, HostilePeer, ::testing::ValuesIn(hostileCases())
                              name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
+
+}  // namespace
+
+namespace {
+
+// A game speaking the older wire form is refused with a line that says so,
+// and nothing of what it sent is read.
+TEST(OlderPeer, IsRefusedWithAClearLine) {
+  Ref<MemoryNetwork> network = makeRef<MemoryNetwork>();
+  auto host = makeRef<TGNetHost>(std::make_unique<MemoryTransport>(network));
+  MemoryTransport older(network);
+  ASSERT_EQ(host->Listen(0), 1);
+  NetPeerId toHost = older.connect("127.0.0.1", host->ListeningPort());
+  host->Sync();
+  startLogCapture();
+  older.send(toHost, Packet(kNetWireOlderVersion).record(kCreate, 1, 2).intSlot(0, 1));
+  host->Sync();
+  std::string log = stopLogCapture();
+  EXPECT_NE(log.find("net: dropped bad input from peer 1 (a packet of an older version of the "
+                     "game, which this one does not speak)"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(host->Objects().size(), 0u);
+}
 
 }  // namespace

@@ -2,6 +2,8 @@
 // messages, late joiners and lost peers.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -173,12 +175,115 @@ TEST_F(NetLayer, OnlyChangedSlotsTravelAndUnchangedWritesLeaveMirrorsSynced) {
   syncBoth();
   EXPECT_EQ(mirror->State(), kNetSynced);
   EXPECT_EQ(host->BytesSent() - before, 0u) << "nothing changed, nothing sent";
-  object->SetFloat(9, 99.0f);
+  object->SetFloat(9, 99.3f);  // no whole number of sixteenths away: the float itself
   syncBoth();
   EXPECT_EQ(mirror->State(), kNetModified);
-  EXPECT_FLOAT_EQ(mirror->GetFloat(9), 99.0f);
+  EXPECT_FLOAT_EQ(mirror->GetFloat(9), 99.3f);
   // version byte, record head, object number, slot tag, the float
   EXPECT_EQ(host->BytesSent() - before, 1u + 1 + 1 + 1 + 4);
+}
+
+// Numbers travel in the shortest form that gives back the very same bits: a
+// step from what the peer holds, or sixteenths, or the float itself. Every
+// value of the table arrives exactly, after every other value, on a live
+// client and on one that joins afterwards.
+TEST_F(NetLayer, NumbersArriveExactlyWhicheverFormTheyTake) {
+  connectClient();
+  const float floats[] = {0.0f,
+                          -0.0f,
+                          0.0625f,
+                          -0.0625f,
+                          1.0f / 3.0f,
+                          2559.9375f,
+                          -2560.0f,
+                          359.9375f,
+                          360.0f,
+                          -180.0f,
+                          180.0f,
+                          0.03125f,
+                          1.0e6f,
+                          -1.0e6f + 0.0625f,
+                          134217727.0f,
+                          3.0e38f,
+                          -3.0e38f,
+                          std::numeric_limits<float>::denorm_min(),
+                          -std::numeric_limits<float>::max(),
+                          123456.7f};
+  const int ints[] = {0,
+                      1,
+                      -1,
+                      63,
+                      -64,
+                      8191,
+                      std::numeric_limits<int>::max(),
+                      std::numeric_limits<int>::min(),
+                      -2,
+                      1 << 20};
+  Ref<TGNetObject> object = host->CreateObject();
+  syncBoth();
+  for (float from : floats) {
+    for (float to : floats) {
+      object->SetFloat(9, from);
+      object->SetInt(1, static_cast<int>(from) & 0xFFFF);
+      syncBoth();
+      object->SetFloat(9, to);
+      syncBoth();
+      TGNetObject& mirror = *client->Objects().first();
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(mirror.GetFloat(9)), std::bit_cast<std::uint32_t>(to))
+          << from << " then " << to;
+    }
+  }
+  for (int from : ints) {
+    for (int to : ints) {
+      object->SetInt(1, from);
+      syncBoth();
+      object->SetInt(1, to);
+      syncBoth();
+      ASSERT_EQ(client->Objects().first()->GetInt(1), to) << from << " then " << to;
+    }
+  }
+  // A place a sixteenth of a pixel on: version, head, object number, tag, one byte.
+  object->SetFloat(9, 1000.0f);
+  syncBoth();
+  std::uint64_t before = host->BytesSent();
+  object->SetFloat(9, 1000.0625f);
+  syncBoth();
+  EXPECT_EQ(host->BytesSent() - before, 1u + 1 + 1 + 1 + 1);
+
+  Ref<TGNetHost> late = makeHost();
+  ASSERT_EQ(late->Connect("127.0.0.1", host->ListeningPort(), 1000), 1);
+  object->SetFloat(9, 1000.125f);  // changes in the sync that brings the late joiner
+  host->Sync();
+  late->Sync();
+  ASSERT_EQ(late->Objects().size(), 1u);
+  EXPECT_EQ(late->Objects().first()->GetFloat(9), 1000.125f);
+  EXPECT_EQ(late->Objects().first()->GetInt(1), ints[std::size(ints) - 1]);
+  object->SetFloat(9, 999.0f);
+  host->Sync();
+  late->Sync();
+  EXPECT_EQ(late->Objects().first()->GetFloat(9), 999.0f);
+  EXPECT_EQ(late->DroppedRecords(), 0u);
+}
+
+// Objects numbered in a row that close in one sync travel as one closing.
+TEST_F(NetLayer, ARowOfClosingsTravelsAsOneRecord) {
+  connectClient();
+  std::vector<Ref<TGNetObject>> shots;
+  for (int i = 0; i < 5; ++i) shots.push_back(host->CreateObject());
+  syncBoth();
+  std::uint64_t before = host->BytesSent();
+  shots[0]->Close();
+  shots[1]->Close();
+  shots[2]->Close();
+  shots[4]->Close();
+  syncBoth();
+  // version, then head and object number for 1-3 and for 5
+  EXPECT_EQ(host->BytesSent() - before, 1u + 2 + 2);
+  std::vector<int> states;
+  for (auto* link = client->Objects().firstLink(); link; link = link->next)
+    states.push_back(link->value->State());
+  EXPECT_EQ(states, (std::vector<int>{kNetClosed, kNetClosed, kNetClosed, kNetSynced, kNetClosed}));
+  EXPECT_EQ(client->DroppedRecords(), 0u);
 }
 
 // A burst of like objects (a gun's shots): each creation after the first

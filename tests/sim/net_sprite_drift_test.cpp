@@ -190,6 +190,71 @@ TEST_F(NetSpriteDrift, AnAcceleratingEntityIsSentNowAndThenWithinItsTolerance) {
   }
 }
 
+// A ship strafing under a steady sideways push while it turns: its anchors
+// carry the push, so the mirror follows the curve and few anchors travel.
+TEST_F(NetSpriteDrift, AStrafingEntityCarriesItsPushAndIsSentSeldom) {
+  auto mover = makeRef<Mover>();
+  mover->mass = 10;
+  mover->initNetSprite("ship.png", 0, 0, 2);
+  int framesSent = 0;
+  for (int i = 0; i < 180; ++i) {
+    const float side = i < 90 ? 90.0f : -90.0f;  // the push changes side once
+    if (frame(*mover, [&] {
+          mover->add_force(mover->rot + side, 0.2f * mover->mass);
+          mover->rot += 0.5f;
+          mover->physics();
+        }) > 0)
+      ++framesSent;
+    expectMirrorShows(*mover, 1.0, "frame " + std::to_string(i));
+    if (HasFailure()) return;
+  }
+  EXPECT_LE(framesSent, 24);
+  EXPECT_NE(mover->netSprite->GetInt(net_sprite_slot::acceleration), 0);
+}
+
+// What travels of an anchor: sixteenths of a pixel and of a degree, headings
+// folded, pushes in quarters of a px/s^2 and none past what 16 bits hold.
+TEST(DriftRounding, ValuesRoundToWhatTravels) {
+  struct Case {
+    float value, rounded, heading;
+  };
+  for (Case c :
+       {Case{0.0f, 0.0f, 0.0f}, Case{0.03f, 0.0f, 0.0f}, Case{-0.04f, -0.0625f, -0.0625f},
+        Case{2559.97f, 2560.0f, 40.0f}, Case{-2560.01f, -2560.0f, -40.0f},
+        Case{359.99f, 360.0f, 0.0f}, Case{-179.99f, -180.0f, 180.0f}, Case{180.02f, 180.0f, 180.0f},
+        Case{540.0f, 540.0f, 180.0f}, Case{2.0e6f, 2.0e6f, -160.0f}}) {
+    SCOPED_TRACE(c.value);
+    DriftLook look;
+    look.x = c.value;
+    look.y = -c.value;
+    look.movrot = c.value;
+    roundDriftAnchor(look, DriftAnchor::motion);
+    EXPECT_EQ(look.x, c.rounded);
+    EXPECT_EQ(look.y, -c.rounded);
+    EXPECT_EQ(look.movrot, c.heading);
+    DriftLook turn;
+    turn.rot = c.value;
+    roundDriftAnchor(turn, DriftAnchor::turn);
+    EXPECT_EQ(turn.rot, c.heading);
+  }
+  struct Push {
+    float x, y, sentX, sentY;
+  };
+  for (Push p : {Push{200.1f, -0.1f, 200.0f, 0.0f}, Push{-8191.75f, 8191.75f, -8191.75f, 8191.75f},
+                 Push{8192.5f, 3.0f, 0.0f, 0.0f}, Push{-0.3f, 1.0e9f, 0.0f, 0.0f}}) {
+    DriftLook look;
+    look.accelX = p.x;
+    look.accelY = p.y;
+    roundDriftAnchor(look, DriftAnchor::motion);
+    EXPECT_EQ(look.accelX, p.sentX) << p.x;
+    EXPECT_EQ(look.accelY, p.sentY) << p.y;
+    float x = 1, y = 1;
+    unpackDriftAcceleration(packDriftAcceleration(look.accelX, look.accelY), x, y);
+    EXPECT_EQ(x, p.sentX);
+    EXPECT_EQ(y, p.sentY);
+  }
+}
+
 TEST_F(NetSpriteDrift, AnchorsOutOfRangeAreRefusedAndTheMirrorDriftsOn) {
   Ref<TGNetObject> object = server_->CreateObject();
   object->SetInt(net_sprite_slot::kind, netSpriteKind);
