@@ -137,8 +137,8 @@ const std::vector<HostileCase>& hostileCases() {
        [] { return Packets{Packet().record(kClose, 1, 1)}; }, 1, 0, true},
       {"a closing run past the last object number",
        [] { return Packets{Packet().record(kClose, 63, -2)}; }, 1, 0, true},
-      {"slot number past 31",
-       [] { return Packets{Packet().record(kChange, 1, 1).byte(0x80).byte(0)}; }, 1, 0, true},
+      {"slot form 6 on slot 31",
+       [] { return Packets{Packet().record(kChange, 1, 1).byte(0xDF).byte(0)}; }, 1, 0, true},
       {"33 slots in a record",
        [] {
          Packet packet;
@@ -346,7 +346,8 @@ TEST(OlderPeer, IsRefusedWithAClearLine) {
   NetPeerId toHost = older.connect("127.0.0.1", host->ListeningPort());
   host->Sync();
   startLogCapture();
-  older.send(toHost, Packet(kNetWireOlderVersion).record(kCreate, 1, 2).intSlot(0, 1));
+  const std::string packet = Packet(kNetWireOlderVersion).record(kCreate, 1, 2).intSlot(0, 1);
+  older.send(toHost, packet);
   host->Sync();
   std::string log = stopLogCapture();
   EXPECT_NE(log.find("net: dropped bad input from peer 1 (a packet of an older version of the "

@@ -310,11 +310,12 @@ TEST_F(NetLayer, LikeCreationsTravelAsCopiesAndArriveWhole) {
   first->SetFloat(10, 60.0f);  // the copy is of the first as it stands now
   Ref<TGNetObject> third = makeShot(3, 30.0f);
   syncBoth();
-  // The version byte; first's change (head, number, tag, float); then each
-  // copy: head, number, distance back, and the slots that differ (the
-  // identity, x, and y or the blend text). The third copies the first.
+  // The version byte; first's change (head, number, tag, a step of 10 in
+  // sixteenths); then each copy: head, number, distance back, and the slots
+  // that differ (the identity, x, y in sixteenths, the blend text). The
+  // third copies the first.
   EXPECT_EQ(host->BytesSent() - alone,
-            1u + (1 + 1 + 1 + 4) + (3 + 2 + 5 + 5 + 7) + (3 + 2 + 5 + 5));
+            1u + (1 + 1 + 1 + 2) + (3 + 2 + 3 + 3 + 7) + (3 + 2 + 3 + 3));
   EXPECT_EQ(client->DroppedRecords(), 0u);
 
   auto late = makeHost();
@@ -415,12 +416,12 @@ TEST_F(NetLayer, LateJoinerReceivesEveryLiveObjectAsItStands) {
   ASSERT_EQ(client->Connect("localhost", host->ListeningPort(), 1000), 1);
   syncBoth();
   EXPECT_EQ(client->DroppedRecords(), 0u);
-  ASSERT_EQ(count(client->Objects()), 2);
+  // The object closing in the sync that brings the client never reaches it.
+  ASSERT_EQ(count(client->Objects()), 1);
   Ref<TGNetObject> mirror = client->Objects().first();
   EXPECT_EQ(mirror->State(), kNetCreated);
   EXPECT_EQ(mirror->GetInt(1), 6);
   EXPECT_EQ(mirror->GetInt(2), 7);
-  EXPECT_EQ(client->Objects().last()->State(), kNetClosed);
 }
 
 TEST_F(NetLayer, ConnectFailsWhenNobodyListens) {

@@ -59,7 +59,7 @@ TEST_F(Sprites, AFloatingTextReachesThePlayersWithItsPlaceAndWords) {
   EXPECT_EQ(o.GetString(slot::text), "High five!");
   EXPECT_FLOAT_EQ(o.GetFloat(slot::x), text->x);
   EXPECT_FLOAT_EQ(o.GetFloat(slot::y), 50);
-  EXPECT_FLOAT_EQ(o.GetFloat(slot::movrot), 270);
+  EXPECT_FLOAT_EQ(o.GetFloat(slot::movrot), -90);  // headings travel folded into -180..180
   EXPECT_FLOAT_EQ(o.GetFloat(slot::speed), 25);
 }
 
