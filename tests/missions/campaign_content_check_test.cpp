@@ -108,7 +108,7 @@ TEST_F(CampaignContentCheck, EveryKindOfBrokenCampaignContentIsCaught) {
       junk + "event \"battlescript_arena\": stage script " + code +
           "missionSource/wrecks/galaxy_arena.lua does not exist",
       junk + "event \"comp_Gold Plating\": no component \"Gold Plating\"",
-      junk + "event \"extralife\": gives the component \"Ankh\", which does not exist",
+      junk + "event \"extralife\": gives the component \"Ankh Charm\", which does not exist",
       leg +
           "room \"junk\" (tier 0), actor \"Lost gate\": event \"gate\": no \"dest_\" event "
           "names where it leads",
