@@ -22,15 +22,17 @@ constexpr double boltSpeed = 600;
 // fire inside the third.
 constexpr double tooClose = 200;
 constexpr double standOff = 340;
-constexpr double fireDistance = 700;
-// An enemy shot this near and closing is dodged; nearer still, the ability
-// (the shield of a stock ship) goes up.
+constexpr double fireDistance = 640;
+// Farther than this the afterburner closes the gap; nearer than this the
+// fight is on.
+constexpr double afterburnDistance = 900;
+constexpr double engagedDistance = 700;
+// An enemy shot this near and closing is dodged when no shield is up.
 constexpr double dodgeDistance = 230;
-constexpr double shieldDistance = 120;
 // Half the cone in front of an enemy that its forward guns cover, in degrees,
 // and how near the ship must be for it to matter.
-constexpr double gunConeDegrees = 25;
-constexpr double gunConeReach = 520;
+constexpr double gunConeDegrees = 30;
+constexpr double gunConeReach = 680;
 // Below this share of its armour the ship keeps its distance from everything.
 constexpr double lowArmourShare = 0.3;
 
@@ -76,7 +78,7 @@ const Entity* closingShot(const Ship& ship, double& distance) {
 
 }  // namespace
 
-Steering autopilotSteering(const Level& stage, const Ship& ship) {
+Steering autopilotSteering(const Level& stage, Ship& ship) {
   Steering steer;
   for (const Ref<Waypoint>& waypoint : stage.waypoints) {
     if (waypoint && waypoint->beacon == 2) {
@@ -110,33 +112,38 @@ Steering autopilotSteering(const Level& stage, const Ship& ship) {
   double side = drift >= 0 ? 1 : -1;
   double maximum = ship.stat ? ship.stat->armour : 0;
   bool low = maximum > 0 && ship.armour < lowArmourShare * maximum;
+  // Engaged: the ability (a stock ship's shield) goes up whenever it is ready;
+  // while it cools down the guns are cold and the ship keeps away.
+  steer.ability = distance < engagedDistance;
+  bool cold = ship.overheated();
 
-  // 1. A shot about to hit: the shield, and a jink across its path.
+  // 1. A shot about to hit and no shield: a jink across its path.
   double shotDistance = 0;
   const Entity* shot = closingShot(ship, shotDistance);
-  steer.ability = shot && shotDistance < shieldDistance;
-  if (shot && shotDistance < dodgeDistance) {
+  if (shot && shotDistance < dodgeDistance && (cold || !steer.ability)) {
     double across = shot->movrot + 90 * (angleBetween(shot->movrot, towards) >= 0 ? -1 : 1);
     aimAlong(steer, ship, across);
     steer.thrust = true;
     return steer;
   }
-  // 2. Too near, or in the cone of its forward guns, or hurt and within its
-  //    reach: away at an angle, round to come again.
+  // 2. Too near, or in the cone of its forward guns while cold or hurt: away
+  //    at an angle, round to come again.
   double facingUs = std::fabs(angleBetween(target->rot, towards + 180));
-  bool inCone = facingUs < gunConeDegrees && distance < gunConeReach && distance > tooClose;
-  if (distance < tooClose || (low && distance < fireDistance) || inCone) {
+  bool inCone = facingUs < gunConeDegrees && distance < gunConeReach;
+  if (distance < tooClose || (inCone && (cold || low))) {
     double away = towards + 180 - side * (inCone ? 80 : 50);
     aimAlong(steer, ship, away);
     steer.thrust = true;
     return steer;
   }
-  // 3. The attack: lead the target, close to the stand-off distance.
+  // 3. The attack: lead the target, close to the stand-off distance, with
+  //    the afterburner across a wide field.
   double lead = distance / boltSpeed;
   double heading = target->movrot / degrees;
   steer.aimX = target->x + std::cos(heading) * target->speed * lead;
   steer.aimY = target->y + std::sin(heading) * target->speed * lead;
   steer.thrust = distance > standOff;
+  steer.afterburn = distance > afterburnDistance;
   steer.fire = distance < fireDistance;
   return steer;
 }
@@ -146,12 +153,13 @@ void applyAutopilot(TGNetObject& input) {
   if (!stage) return;
   for (const PlayerSeat& seat : lanState().seats) {
     if (seat.input.get() != &input || !seat.player) continue;
-    const Ship* ship = dynamic_cast<const Ship*>(seat.player->GetTarget().get());
+    Ship* ship = dynamic_cast<Ship*>(seat.player->GetTarget().get());
     if (!ship || ship->dead) return;
     Steering steer = autopilotSteering(*stage, *ship);
     input.SetInt(input_object_slot::thrust, steer.thrust ? 1 : 0);
     input.SetInt(input_object_slot::fire, steer.fire ? 1 : 0);
     input.SetInt(input_object_slot::ability, steer.ability ? 1 : 0);
+    input.SetInt(input_object_slot::afterburn, steer.afterburn ? 1 : 0);
     input.SetInt(input_object_slot::secondary, steer.ability ? 1 : 0);
     input.SetFloat(input_object_slot::aimX, static_cast<float>(steer.aimX));
     input.SetFloat(input_object_slot::aimY, static_cast<float>(steer.aimY));

@@ -16,12 +16,13 @@ class TGNetObject;
 struct Steering {
   bool thrust = false;
   bool fire = false;
-  bool ability = false;       // the ability control (the shield of a stock ship)
+  bool ability = false;  // the ability control (the shield of a stock ship)
+  bool afterburn = false;
   double aimX = 0, aimY = 0;  // a point of the world
 };
 
 // What the pilot of `ship` does on this frame of `stage`.
-Steering autopilotSteering(const Level& stage, const Ship& ship);
+Steering autopilotSteering(const Level& stage, Ship& ship);
 
 // Writes this frame's steering of the local player's ship into the input
 // object; leaves it alone when there is no such ship here.

@@ -18,6 +18,7 @@
 #include "campaign/hud_starnode.h"
 #include "campaign/node.h"
 #include "campaign/starmap_leg.h"
+#include "campaign/starmap_rewards.h"
 #include "campaign/starnode_generator.h"
 #include "platform/clock.h"
 #include "script/lua_bridge.h"
@@ -69,6 +70,19 @@ TEST_F(CampaignContentCheck, TheShippedCampaignPassesTheContentCheck) {
   std::string warnings;
   for (const std::string& line : contentWarnings()) warnings += line + "\n";
   EXPECT_TRUE(contentWarnings().empty()) << warnings;
+}
+
+// The rewards that give a component by name give one the game ships, so a
+// campaign that uses them passes the check.
+TEST_F(CampaignContentCheck, TheStarmapsRewardComponentsAreShipped) {
+  setDataDirectories(VANTREL_DATA_DIR);
+  loadAllComponents();
+  for (const StarmapReward& reward : starmapRewards)
+    EXPECT_NE(findComponentTemplate(reward.component), nullptr)
+        << reward.event << " gives \"" << reward.component << "\"";
+  EXPECT_STREQ(starmapRewardComponent("extralife"), "Ankh Charm");
+  EXPECT_STREQ(starmapRewardComponent("getsweetrims"), "Chrome Rims");
+  EXPECT_STREQ(starmapRewardComponent("points"), "");
 }
 
 TEST_F(CampaignContentCheck, EveryKindOfBrokenCampaignContentIsCaught) {
