@@ -12,6 +12,7 @@
 #include "script/script_class.h"
 #include "shell/data_directories.h"
 #include "shell/display_settings.h"
+#include "shell/game_fonts.h"
 #include "shell/image_resources.h"
 #include "shell/paint_schemes.h"
 #include "ships/chassis.h"
@@ -134,6 +135,13 @@ Ref<Button> makeButton(const std::string& text, int x, int y, int wid, int het) 
   button->y = y;
   button->wid = wid;
   button->het = het;
+  // A caption wider than the button's face is shrunk to fit inside its frame.
+  constexpr int kFrameAndBar = 28;
+  if (const Ref<ImageFont>& font = gameFonts.font24) {
+    int width = font->textWidth(text);
+    if (width > wid - kFrameAndBar && width > 0)
+      button->text_scale = static_cast<float>(wid - kFrameAndBar) / static_cast<float>(width);
+  }
   return button;
 }
 

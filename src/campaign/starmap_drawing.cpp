@@ -23,6 +23,8 @@ constexpr int shipTop = 12, shipBoxHeight = 96;
 constexpr int healthTop = 116;
 constexpr int bankTop = 160;
 constexpr int survivorsTop = 340;
+// The side panel's lines keep a few pixels clear of its edges.
+constexpr float kSidePanelMargin = 6;
 
 // Tiles an image over the screen, shifted by the scroll over the parallax.
 void drawTiled(const Image& image, float scrollX, float scrollY, float dist, int w, int h) {
@@ -205,8 +207,9 @@ void HUD_starnode::drawInfo(int upgradeMode) {
   drawStarmapTextCentred(font, "Survivors:", centre, static_cast<float>(survivorsTop));
   setDrawColor(255, 255, 255);
   std::string pods = std::to_string(cryopods) + (cryopods == 1 ? " Cryopod" : " Cryopods");
-  drawStarmapTextCentred(font, pods, centre,
-                         static_cast<float>(survivorsTop + (font ? font->height() : 24)));
+  drawStarmapTextFitted(font, pods, centre,
+                        static_cast<float>(survivorsTop + (font ? font->height() : 24)),
+                        static_cast<float>(sidewid) - 2 * kSidePanelMargin);
 
   updateFleet(upgradeMode);
   drawFleet(upgradeMode);

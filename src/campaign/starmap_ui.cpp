@@ -17,7 +17,20 @@ void drawStarmapText(const Ref<ImageFont>& font, std::string_view text, float x,
 }
 
 void drawStarmapTextCentred(const Ref<ImageFont>& font, std::string_view text, float cx, float y) {
-  drawStarmapText(font, text, cx - static_cast<float>(starmapTextWidth(font, text)) / 2, y);
+  float width = static_cast<float>(starmapTextWidth(font, text)) * drawState().scaleX;
+  drawStarmapText(font, text, cx - width / 2, y);
+}
+
+void drawStarmapTextFitted(const Ref<ImageFont>& font, std::string_view text, float cx, float y,
+                           float maxWidth) {
+  float width = static_cast<float>(starmapTextWidth(font, text));
+  float scale = width > maxWidth && width > 0 ? maxWidth / width : 1.0f;
+  DrawState saved = drawState();
+  setDrawScale(scale, scale);
+  // Shrunk text keeps its line's middle where the full-size line would have had it.
+  float lineHeight = font ? static_cast<float>(font->height()) : 0;
+  drawStarmapTextCentred(font, text, cx, y + lineHeight * (1 - scale) / 2);
+  restoreDrawState(saved);
 }
 
 int starmapTextWidth(const Ref<ImageFont>& font, std::string_view text) {
