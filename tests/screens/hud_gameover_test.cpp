@@ -197,7 +197,9 @@ TEST_F(GameOver, TheAutopilotRetriesALostBattleAndGoesOnAfterARun) {
     screen->init();
     framesUntil([&] { return screen->fadedIn(); });
     frame();
-    if (c.inCharge) EXPECT_EQ(screen->choice(), GameOverChoice::none) << "still counting";
+    if (c.inCharge) {
+      EXPECT_EQ(screen->choice(), GameOverChoice::none) << "still counting";
+    }
     framesUntil([&] { return screen->countingDone(); });
     frame();
     bool retried = false;
