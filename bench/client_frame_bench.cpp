@@ -16,6 +16,8 @@
 // building of the quads).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -103,7 +105,16 @@ void fillBattle(Battle& battle, bool tiny) {
 
 struct Phases {
   double step = 0, draw = 0, finish = 0;
+  double cpu = 0;  // the main thread's own CPU time
 };
+
+// Milliseconds of CPU time this thread has used (a GPU driver's own threads,
+// such as llvmpipe's rasterisers, are not counted).
+double threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1.0e3 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
 
 void runFrames(benchmark::State& state, Battle& battle, bool display) {
   Phases phases;
@@ -112,6 +123,7 @@ void runFrames(benchmark::State& state, Battle& battle, bool display) {
   using Clock = std::chrono::steady_clock;
   auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
   for (auto _ : state) {
+    const double cpu0 = threadCpuMs();
     auto t0 = Clock::now();
     if (display) {
       setClearColor(2, 4, 8);
@@ -131,6 +143,7 @@ void runFrames(benchmark::State& state, Battle& battle, bool display) {
     phases.step += ms(t1 - t0);
     phases.draw += ms(t2 - t1);
     phases.finish += ms(t3 - t2);
+    phases.cpu += threadCpuMs() - cpu0;
   }
   const double frames = static_cast<double>(state.iterations());
   const double total = phases.step + phases.draw + phases.finish;
@@ -139,6 +152,7 @@ void runFrames(benchmark::State& state, Battle& battle, bool display) {
   state.counters["ms_step"] = phases.step / frames;
   state.counters["ms_draw_calls"] = phases.draw / frames;
   state.counters["ms_finish"] = phases.finish / frames;
+  state.counters["ms_main_cpu"] = phases.cpu / frames;
   state.counters["drawn"] = static_cast<double>(drawn);
 }
 

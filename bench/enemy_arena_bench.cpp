@@ -6,6 +6,8 @@
 // ("per_frame"), nanoseconds per ship ("per_ship"), the live shots and
 // particles, and the process's peak resident memory ("peak_rss_MB").
 // Goal: 22.2 ms or less per frame on one core, 256 MB or less resident.
+// The second argument 1 moves the particles on their worker thread beside
+// the world step (as the game does), 0 on the one thread.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include "script/lua_bridge.h"
 #include "script/script_index.h"
 #include "shell/data_directories.h"
+#include "shell/frame_clock.h"
 #include "shell/frame_timing.h"
 #include "ships/chassis.h"
 #include "ships/component.h"
@@ -134,7 +137,8 @@ class Arena {
     effects().emitterList.clear();  // the emitters go to the clients as messages
     for (std::size_t n = simWorld().shotList.size(); n < liveShots; ++n)
       addStrayShot(random, spread_ + 1500);
-    particles.update(1000.0f / 45.0f, 1.0f);
+    // The frame's particle step began in the world step (on the worker when threaded).
+    particles.update(static_cast<float>(simFrameMs()), static_cast<float>(simFrameScale()));
     for (std::size_t n = particles.count(); n < liveParticles; ++n)
       particles.add(static_cast<int>(n % spriteLayerCount), someParticle(random));
   }
@@ -167,7 +171,8 @@ class Arena {
   BattleHarness battle_;
 };
 
-void startArena() {
+void startArena(bool threadedParticles) {
+  effects().particles.setThreaded(threadedParticles);
   startLogCapture();
   loadShippedContent();
   installShipStageHooks();
@@ -175,13 +180,14 @@ void startArena() {
 
 void stopArena() {
   resetEffects();
+  effects().particles.setThreaded(false);
   stopLogCapture();
 }
 
 // The argument is the half side of the square the ships start in: 1,300 px
 // packs them about ten to a collision cell (a brawl), 3,000 px about two.
 void BM_EnemyArenaFrame(benchmark::State& state) {
-  startArena();
+  startArena(state.range(1) == 1);
   double shotFrames = 0, particleFrames = 0, shipFrames = 0;
   std::uint64_t allocations = 0, stepAllocations = 0;
   {
@@ -222,7 +228,7 @@ void BM_EnemyArenaFrame(benchmark::State& state) {
 // ("arena digest <spread> <frame>: <hex>" every 60 frames), so that two builds can be
 // compared for the same battle.
 void BM_EnemyArenaDigest(benchmark::State& state) {
-  startArena();
+  startArena(state.range(1) == 1);
   {
     Arena arena(static_cast<double>(state.range(0)));
     for (auto _ : state) {
@@ -237,9 +243,18 @@ void BM_EnemyArenaDigest(benchmark::State& state) {
   stopArena();
 }
 
-BENCHMARK(BM_EnemyArenaFrame)->Arg(1300)->Arg(3000)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+BENCHMARK(BM_EnemyArenaFrame)
+    ->ArgsProduct({{1300, 3000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(5.0);
 // A fixed second of frames after the warm-up, for profilers (callgrind).
-BENCHMARK(BM_EnemyArenaFrame)->Arg(1300)->Arg(3000)->Iterations(45)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EnemyArenaDigest)->Arg(1300)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnemyArenaFrame)
+    ->ArgsProduct({{1300, 3000}, {0, 1}})
+    ->Iterations(45)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnemyArenaDigest)
+    ->ArgsProduct({{1300, 3000}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

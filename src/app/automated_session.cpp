@@ -3,9 +3,11 @@
 #include <iostream>
 #include <memory>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "net/net_session_state.h"
 #include "pilot/pilot_roster.h"
+#include "screens/mission_menu.h"
 #include "session/autopilot.h"
 #include "session/game_mode.h"
 #include "session/lan_state.h"
@@ -57,12 +59,27 @@ std::pair<std::string, std::string> missionAndMap(const std::string& text) {
   return {text.substr(0, slash), "battle_" + text.substr(slash + 1)};
 }
 
+// The first leg of a mission's campaign, as the stage select's playthrough
+// entry starts it.
+std::string firstCampaignLeg(const std::string& mission) {
+  if (!isSafeFileName(mission)) refuse("\"" + mission + "\" is not a mission name");
+  for (const Ref<MissionMenu>& menu : buildMissionList("singleplayer")) {
+    if (!menu || menu->name != mission) continue;
+    const std::string& first = menu->maps[0][0];
+    if (!menu->playthroughAvailable || first.rfind("starnode_", 0) != 0)
+      refuse("the mission \"" + mission + "\" has no campaign");
+    return first;
+  }
+  refuse("there is no mission \"" + mission + "\"");
+}
+
 // The battle controls of --controls, for every session of the run (those the
 // menus start too).
 void installScriptedControls(const std::string& text) {
   if (text.empty()) return;
   if (text == "autopilot") {
     sessionHooks().scriptedInput = [](TGNetObject& input) { applyAutopilot(input); };
+    setAutopilotInCharge(true);
     return;
   }
   std::string error;
@@ -77,13 +94,14 @@ void installScriptedControls(const std::string& text) {
 void setUpSessions() {
   const LaunchOptions& options = launchOptions;
   installScriptedControls(options.input);
-  int asked = !options.play.empty() + !options.lanHost.empty() + !options.join.empty();
+  int asked = !options.play.empty() + !options.lanHost.empty() + !options.join.empty() +
+              !options.campaign.empty();
   if (asked == 0) return;
-  if (asked > 1) refuse("--play, --lan-host and --join exclude each other");
+  if (asked > 1) refuse("--play, --campaign, --lan-host and --join exclude each other");
   choosePilot(options.pilot);
 
   SessionAutomation& automation = sessionAutomation();
-  automation.endAfterStage = true;
+  automation.endAfterStage = options.campaign.empty();
   automation.deployChoice = options.ship;
   automation.startWithPlayers = options.lanHost.empty() ? 0 : options.lanPlayers;
   netSessionState().netPort = options.port;
@@ -91,6 +109,9 @@ void setUpSessions() {
   if (!options.play.empty()) {
     auto [mission, map] = missionAndMap(options.play);
     newGame(mission, map, 0, 0, 0);
+  } else if (!options.campaign.empty()) {
+    newGame(options.campaign, firstCampaignLeg(options.campaign), 0, 1, 0);
+    printLog("automated campaign over after " + std::to_string(framesPresented()) + " frames");
   } else if (!options.lanHost.empty()) {
     auto [mission, map] = missionAndMap(options.lanHost);
     hostLanGame(mission, map);

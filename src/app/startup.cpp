@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 
 #include "app/automated_session.h"
 #include "app/hook_audit.h"
@@ -29,6 +31,8 @@
 #include "shell/sound_player.h"
 #include "ships/chassis.h"
 #include "ships/component.h"
+#include "sim/effects.h"
+#include "sim/emitter.h"
 #include "stage/faction_table.h"
 #include "ui/shows.h"
 #include "ui/ui_drawing.h"
@@ -69,9 +73,16 @@ int runGame() {
   // 6. Audio: choose the output; the volumes read by the players came with the options.
   selectAudioDriver();
 
-  // 7. The random generator: --seed, else the millisecond clock.
-  gameRandom().seed(launchOptions.seed ? *launchOptions.seed
-                                       : static_cast<std::uint64_t>(millisecs()));
+  // 7. The random generator: --seed, else the millisecond clock. The
+  // particles' own generator starts from the same seed, kept apart. Particles
+  // move beside the world step on a second thread unless the environment
+  // says VANTREL_PARTICLE_THREAD=0.
+  const std::uint64_t seed =
+      launchOptions.seed ? *launchOptions.seed : static_cast<std::uint64_t>(millisecs());
+  gameRandom().seed(seed);
+  particleRandom().seed(particleSeedOf(seed));
+  const char* particleThread = std::getenv("VANTREL_PARTICLE_THREAD");
+  effects().particles.setThreaded(!(particleThread && std::string(particleThread) == "0"));
 
   // 8. Images loaded from now on are drawn centred on their position.
   setAutoMidHandle(true);

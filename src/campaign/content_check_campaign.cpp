@@ -15,6 +15,7 @@
 #include "campaign/banter.h"
 #include "campaign/mob_wave.h"
 #include "campaign/room.h"
+#include "campaign/starmap_rewards.h"
 #include "campaign/starnode_generator.h"
 #include "script/lua_bridge.h"
 #include "script/lua_script.h"
@@ -322,10 +323,10 @@ class LegChecker {
     if (label == "comp" && !written.empty() && !findComponentTemplateIgnoringCase(written))
       problem(named + ": no component \"" + written + "\"");
     // The rewards that name their component themselves.
-    for (const auto& [reward, component] :
-         {std::pair<const char*, const char*>{"extralife", "Ankh"}, {"getsweetrims", "Sweet Rims"}})
-      if (label == reward && event.selectable != 0 && !findComponentTemplate(component))
-        problem(named + ": gives the component \"" + std::string(component) +
+    for (const StarmapReward& reward : starmapRewards)
+      if (label == reward.event && event.selectable != 0 &&
+          !findComponentTemplate(reward.component))
+        problem(named + ": gives the component \"" + std::string(reward.component) +
                 "\", which does not exist");
     if ((label == "gate" || label == "winnerisyou") && event.selectable != 0 && !hasDestination)
       problem(named + ": no \"dest_\" event names where it leads");

@@ -60,6 +60,9 @@ class HUD_starnode : public HUD {
   void updateScroll();
   // The REPAIR button's state and its press.
   void updateRepairB();
+  // What a press of REPAIR does: the full heal for the repair cost (nothing
+  // when the bank is short).
+  void repair();
   // Highlights a node the player may move to (linked, or explored with Q).
   void setNodeHighlight(Node* node);
   // Moves the player (saving the campaign first); refused with a taunt

@@ -16,6 +16,7 @@
 #include "campaign/campaign_save.h"
 #include "campaign/hud_starnode.h"
 #include "campaign/node.h"
+#include "campaign/starmap_rewards.h"
 #include "pilot/pilot_roster.h"
 #include "pilot/profile.h"
 #include "pilot/ship_factory.h"
@@ -180,11 +181,11 @@ void HUD_starnode::triggerEvent(Actor* actorIn, Event* eventIn) {
     found(componentNear(gameRandom().range(1, 3) == 1 ? "addon" : "misc", level * 50));
     removeActor();
   } else if (label == "getsweetrims") {
-    purchaseList.push_back("Sweet Rims");
-    newcompList.push_back("Sweet Rims");
+    purchaseList.push_back(starmapRewardComponent(label));
+    newcompList.push_back(starmapRewardComponent(label));
   } else if (label == "extralife") {
-    purchaseList.push_back("Ankh");
-    newcompList.push_back("Ankh");
+    purchaseList.push_back(starmapRewardComponent(label));
+    newcompList.push_back(starmapRewardComponent(label));
     textAtActor("Obtained Ankh!");
     removeActor();
   } else if (label == "treasure") {

@@ -224,13 +224,16 @@ void HUD_starnode::updateRepairB() {
   else
     repairB->active = health < healthMax && bank >= repairCost ? 1 : 0;
   repairB->update(click);
-  if (repairB->active && repairB->pressed == 2) {
-    bank -= repairCost;
-    Ref<Event> heal = makeRef<Event>();
-    heal->name = "fullheal";
-    triggerEvent(nullptr, heal.get());
-    playSound(loadSoundCached("comp_place.wav"), soundState().interfaceChannel, 1, 1);
-  }
+  if (repairB->active && repairB->pressed == 2) repair();
+}
+
+void HUD_starnode::repair() {
+  if (bank < repairCost) return;
+  bank -= repairCost;
+  Ref<Event> heal = makeRef<Event>();
+  heal->name = "fullheal";
+  triggerEvent(nullptr, heal.get());
+  playSound(loadSoundCached("comp_place.wav"), soundState().interfaceChannel, 1, 1);
 }
 
 void HUD_starnode::playBanter(const std::string& event, float chance, int force) {

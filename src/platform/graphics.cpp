@@ -1,6 +1,7 @@
 #include "platform/graphics.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -224,8 +225,28 @@ bool headlessDisplay() {
   return display().headless;
 }
 
+namespace {
+
+// A GPU driver that renders in software (Mesa's llvmpipe under X) takes and
+// frees megabytes of vertex and scene memory every frame. Left to itself the
+// C library hands that memory back to the system and faults it in again the
+// next frame, which cost more main-thread time than the drawing itself. So
+// freed memory stays with the process for reuse, up to these sizes.
+void keepFreedMemoryForReuse() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+#ifdef M_TRIM_THRESHOLD
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+}
+
+}  // namespace
+
 std::optional<GraphicsMode> openGraphicsMode(const GraphicsMode& wanted, std::string* error) {
   Display& d = display();
+  keepFreedMemoryForReuse();
   closeGraphicsMode();
   auto fail = [&](const std::string& why) -> std::optional<GraphicsMode> {
     if (error) *error = why;

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "campaign/campaign_save.h"
 #include "campaign/hud_starnode.h"
+#include "campaign/starmap_autopilot.h"
 #include "campaign/starmap_leg.h"
 #include "net/net_session_state.h"
 #include "net/tg_net_host.h"
@@ -15,6 +16,7 @@
 #include "pilot/ship_factory.h"
 #include "platform/input.h"
 #include "screens/credits_screen.h"
+#include "session/autopilot.h"
 #include "session/game_mode.h"
 #include "session/lan_state.h"
 #include "session/player_slots.h"
@@ -115,6 +117,7 @@ void runScreenUntilEvent(CampaignRun& run, HUD_starnode& starmap) {
   StarmapEnd end;
   while (!session.abort && starmap.callEvent.empty() && !run.leave) {
     if (const Ref<TGNetHost>& host = netSessionState().netHost) host->Sync();
+    if (autopilotInCharge()) starmapAutopilotFrame(starmap);
     starmap.update(theCursor().click);
     starmap.draw();
     if (starmap.victory || starmap.dead) {

@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "screens/cutscene_common.h"
 #include "script/named_timers.h"
+#include "session/autopilot.h"
 #include "shell/binding_queries.h"
 #include "shell/cursor.h"
 #include "shell/data_directories.h"
@@ -28,6 +29,9 @@
 #include "ui/ui_drawing.h"
 
 namespace {
+
+// How long the autopilot lets the roll run before it skips it.
+constexpr int autopilotCreditFrames = 90;
 
 Ref<Image> enlargedImage(const std::string& path, int factor) {
   std::vector<Ref<Image>> frames = loadImageCached(path, 0, 0, 1, 1);
@@ -284,11 +288,14 @@ void runCredits(int epilogue) {
   credits->init();
   credits->epilogue = epilogue;
   musicState().nextMusic = loadSoundCached("music_theme_orchestral.ogg");
+  int frames = 0;
   while (credits->abort != 1) {
     beginModalFrame();
     credits->draw();
     credits->update(theCursor().click);
     endModalFrame(nullptr, false);
+    // The autopilot watches the roll start, then skips it as Escape does.
+    if (autopilotInCharge() && ++frames >= autopilotCreditFrames) credits->abort = 1;
   }
   dialogueList().clear();
 }

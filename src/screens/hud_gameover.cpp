@@ -12,6 +12,7 @@
 #include "screens/hud_text.h"
 #include "script/named_timers.h"
 #include "script/script_class.h"
+#include "session/autopilot.h"
 #include "session/battle_menu_hooks.h"
 #include "shell/cursor.h"
 #include "shell/data_directories.h"
@@ -189,6 +190,7 @@ void HUD_gameover::updateExitButtons(int frame) {
 
 GameOverChoice HUD_gameover::choice() {
   if (!restartB || !fadedIn()) return GameOverChoice::none;
+  if (autopilotInCharge()) return autopilotAnswer();
   if (mode == 1) return continueB->pressed == 2 ? GameOverChoice::next : GameOverChoice::none;
   if (exitB->pressed == 2 || keyHit(kKeyA)) return GameOverChoice::abort;
   bool continueKey = keyHit(kKeyC) > 0;
@@ -334,4 +336,11 @@ GameOverChoice actOnGameOverChoice(HUD_gameover& screen) {
       break;
   }
   return chosen;
+}
+
+GameOverChoice HUD_gameover::autopilotAnswer() {
+  // Only once the points are counted, as a player would wait for them.
+  if (!countingDone()) return GameOverChoice::none;
+  if (mode == 1) return GameOverChoice::next;
+  return GameOverChoice::retry;
 }

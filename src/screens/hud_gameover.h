@@ -49,6 +49,10 @@ class HUD_gameover : public HUD {
   // The choice of this frame (buttons clicked or their keys hit), only once
   // the buttons are live.
   GameOverChoice choice();
+  // What the autopilot presses when it plays for the player: once the points
+  // are counted, NEXT at the end of a run, else RETRY (the stage again, free
+  // and with the same ship).
+  GameOverChoice autopilotAnswer();
   // The bank preview while the cursor rests on the continue button (also
   // when that button is greyed out because the bank is too small).
   ContinuePreview continuePreview() const;

@@ -7,6 +7,7 @@
 #include "session/lan_slots.h"
 #include "session/lan_state.h"
 #include "ships/ship.h"
+#include "sim/stat_records.h"
 #include "sim/world_lists.h"
 #include "stage/faction_table.h"
 #include "stage/level.h"
@@ -16,9 +17,26 @@ namespace {
 
 // The pulse bolt flies at about 600 px/s; lead the target by that much.
 constexpr double boltSpeed = 600;
-// Close in to this distance; open fire inside the second.
-constexpr double closeInDistance = 380;
-constexpr double fireDistance = 700;
+// The fight is kept between these distances: closer, the ship turns away
+// and comes round again instead of ramming; farther, it closes in. It opens
+// fire inside the third.
+constexpr double tooClose = 200;
+constexpr double standOff = 340;
+constexpr double fireDistance = 640;
+// Farther than this the afterburner closes the gap; nearer than this the
+// fight is on.
+constexpr double afterburnDistance = 900;
+constexpr double engagedDistance = 700;
+// An enemy shot this near and closing is dodged when no shield is up.
+constexpr double dodgeDistance = 230;
+// Half the cone in front of an enemy that its forward guns cover, in degrees,
+// and how near the ship must be for it to matter.
+constexpr double gunConeDegrees = 30;
+constexpr double gunConeReach = 680;
+// Below this share of its armour the ship keeps its distance from everything.
+constexpr double lowArmourShare = 0.3;
+
+constexpr double degrees = 180 / std::numbers::pi;
 
 const Entity* nearestOf(Entity::WorldList& list, const Ship& ship, auto&& wanted) {
   const Entity* best = nullptr;
@@ -34,9 +52,33 @@ const Entity* nearestOf(Entity::WorldList& list, const Ship& ship, auto&& wanted
   return best;
 }
 
+// The angle from a to b in degrees, folded into -180..180.
+double angleBetween(double a, double b) {
+  return std::remainder(b - a, 360.0);
+}
+
+// A point `reach` pixels from the ship along `heading` (degrees).
+void aimAlong(Steering& steer, const Ship& ship, double heading, double reach = 300) {
+  steer.aimX = ship.x + std::cos(heading / degrees) * reach;
+  steer.aimY = ship.y + std::sin(heading / degrees) * reach;
+}
+
+// The nearest enemy shot still closing on the ship, and how near it is.
+const Entity* closingShot(const Ship& ship, double& distance) {
+  const Entity* shot = nearestOf(simWorld().shotList, ship, [&](Entity& other) {
+    if (other.faction == ship.faction || factionsEnemies(ship.faction, other.faction) != 1)
+      return false;
+    double dx = ship.x - other.x, dy = ship.y - other.y;
+    double vx = std::cos(other.movrot / degrees), vy = std::sin(other.movrot / degrees);
+    return dx * vx + dy * vy > 0;
+  });
+  distance = shot ? std::hypot(shot->x - ship.x, shot->y - ship.y) : 1e300;
+  return shot;
+}
+
 }  // namespace
 
-Steering autopilotSteering(const Level& stage, const Ship& ship) {
+Steering autopilotSteering(const Level& stage, Ship& ship) {
   Steering steer;
   for (const Ref<Waypoint>& waypoint : stage.waypoints) {
     if (waypoint && waypoint->beacon == 2) {
@@ -64,11 +106,44 @@ Steering autopilotSteering(const Level& stage, const Ship& ship) {
     return steer;
   }
   double distance = std::hypot(target->x - ship.x, target->y - ship.y);
+  double towards = std::atan2(target->y - ship.y, target->x - ship.x) * degrees;
+  // Which way round the target the ship circles: the side it already drifts to.
+  double drift = angleBetween(towards, ship.movrot);
+  double side = drift >= 0 ? 1 : -1;
+  double maximum = ship.stat ? ship.stat->armour : 0;
+  bool low = maximum > 0 && ship.armour < lowArmourShare * maximum;
+  // Engaged: the ability (a stock ship's shield) goes up whenever it is ready;
+  // while it cools down the guns are cold and the ship keeps away.
+  steer.ability = distance < engagedDistance;
+  bool cold = ship.overheated();
+
+  // 1. A shot about to hit and no shield: a jink across its path.
+  double shotDistance = 0;
+  const Entity* shot = closingShot(ship, shotDistance);
+  if (shot && shotDistance < dodgeDistance && (cold || !steer.ability)) {
+    double across = shot->movrot + 90 * (angleBetween(shot->movrot, towards) >= 0 ? -1 : 1);
+    aimAlong(steer, ship, across);
+    steer.thrust = true;
+    return steer;
+  }
+  // 2. Too near, or in the cone of its forward guns while cold or hurt: away
+  //    at an angle, round to come again.
+  double facingUs = std::fabs(angleBetween(target->rot, towards + 180));
+  bool inCone = facingUs < gunConeDegrees && distance < gunConeReach;
+  if (distance < tooClose || (inCone && (cold || low))) {
+    double away = towards + 180 - side * (inCone ? 80 : 50);
+    aimAlong(steer, ship, away);
+    steer.thrust = true;
+    return steer;
+  }
+  // 3. The attack: lead the target, close to the stand-off distance, with
+  //    the afterburner across a wide field.
   double lead = distance / boltSpeed;
-  double heading = target->movrot * std::numbers::pi / 180;
+  double heading = target->movrot / degrees;
   steer.aimX = target->x + std::cos(heading) * target->speed * lead;
   steer.aimY = target->y + std::sin(heading) * target->speed * lead;
-  steer.thrust = distance > closeInDistance;
+  steer.thrust = distance > standOff;
+  steer.afterburn = distance > afterburnDistance;
   steer.fire = distance < fireDistance;
   return steer;
 }
@@ -78,13 +153,28 @@ void applyAutopilot(TGNetObject& input) {
   if (!stage) return;
   for (const PlayerSeat& seat : lanState().seats) {
     if (seat.input.get() != &input || !seat.player) continue;
-    const Ship* ship = dynamic_cast<const Ship*>(seat.player->GetTarget().get());
+    Ship* ship = dynamic_cast<Ship*>(seat.player->GetTarget().get());
     if (!ship || ship->dead) return;
     Steering steer = autopilotSteering(*stage, *ship);
     input.SetInt(input_object_slot::thrust, steer.thrust ? 1 : 0);
     input.SetInt(input_object_slot::fire, steer.fire ? 1 : 0);
+    input.SetInt(input_object_slot::ability, steer.ability ? 1 : 0);
+    input.SetInt(input_object_slot::afterburn, steer.afterburn ? 1 : 0);
+    input.SetInt(input_object_slot::secondary, steer.ability ? 1 : 0);
     input.SetFloat(input_object_slot::aimX, static_cast<float>(steer.aimX));
     input.SetFloat(input_object_slot::aimY, static_cast<float>(steer.aimY));
     return;
   }
+}
+
+namespace {
+bool inCharge = false;
+}  // namespace
+
+bool autopilotInCharge() {
+  return inCharge;
+}
+
+void setAutopilotInCharge(bool on) {
+  inCharge = on;
 }

@@ -53,9 +53,10 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
       options.seed = seed;
       ++i;
     } else if (flag == "--play" || flag == "--lan-host" || flag == "--join" || flag == "--pilot" ||
-               flag == "--controls") {
+               flag == "--controls" || flag == "--campaign") {
       if (!hasValue || arguments[i + 1].empty()) return fail(flag + " needs a value");
       std::string& value = flag == "--play"       ? options.play
+                           : flag == "--campaign" ? options.campaign
                            : flag == "--lan-host" ? options.lanHost
                            : flag == "--join"     ? options.join
                            : flag == "--pilot"    ? options.pilot
@@ -83,8 +84,8 @@ std::string commandLineHelp() {
   return "usage: vantrel [--data DIR] [--headless] [--frames N] [--fast] [--input FILE] [--seed N] "
          "[--script-api] [--empty-hooks] [--check-content] [--developer] [--benchmark-startup] "
          "[--help]\n"
-         "               [--play MISSION/STAGE | --lan-host MISSION/STAGE | --join "
-         "ADDRESS[:PORT]]\n"
+         "               [--play MISSION/STAGE | --campaign MISSION | --lan-host MISSION/STAGE |\n"
+         "                --join ADDRESS[:PORT]]\n"
          "               [--port N] [--lan-players N] [--pilot NAME] [--ship N] [--controls "
          "SCRIPT]\n"
          "  --data DIR   use DIR as the game's directory (content, options, log, pilots, saves)\n"
@@ -108,6 +109,8 @@ std::string commandLineHelp() {
          "Automated sessions (headless tests of battles and LAN games; each ends when\n"
          "its stage ends, or after --frames N):\n"
          "  --play MISSION/STAGE      play one single-player battle of that stage\n"
+         "  --campaign MISSION        play the mission's whole campaign from its first leg\n"
+         "                            (with --controls autopilot: to its end on its own)\n"
          "  --lan-host MISSION/STAGE  host a LAN game of that stage on UDP port 4004\n"
          "  --port N                  the UDP port to host on or join (0: any free one,\n"
          "                            written to the log as \"net: listening on UDP port N\")\n"

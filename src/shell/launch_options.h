@@ -30,14 +30,15 @@ struct LaunchOptions {
   bool benchmarkStartup = false;
   bool help = false;
   // Automated sessions (headless LAN tests): see commandLineHelp.
-  std::string play;     // --play MISSION/STAGE: a single-player battle
-  std::string lanHost;  // --lan-host MISSION/STAGE: host a LAN game of that stage
-  int port = 4004;      // --port N (0: any free port, logged)
-  int lanPlayers = 1;   // --lan-players N: the host starts once N players are in
-  std::string join;     // --join ADDRESS[:PORT]: join a LAN game
-  std::string pilot;    // --pilot NAME: play as this pilot (made when missing)
-  std::string input;    // --controls SCRIPT: scripted controls in battle
-  int ship = 0;         // --ship N: the deploy list entry to fly
+  std::string play;      // --play MISSION/STAGE: a single-player battle
+  std::string campaign;  // --campaign MISSION: the mission's whole playthrough
+  std::string lanHost;   // --lan-host MISSION/STAGE: host a LAN game of that stage
+  int port = 4004;       // --port N (0: any free port, logged)
+  int lanPlayers = 1;    // --lan-players N: the host starts once N players are in
+  std::string join;      // --join ADDRESS[:PORT]: join a LAN game
+  std::string pilot;     // --pilot NAME: play as this pilot (made when missing)
+  std::string input;     // --controls SCRIPT: scripted controls in battle
+  int ship = 0;          // --ship N: the deploy list entry to fly
 };
 
 // The options of this run (one for the process).

@@ -60,6 +60,11 @@ void updateEmitters() {
   effects().emitterList.forEach([](Emitter& emitter) { emitter.update(); });
 }
 
+void beginParticleStep() {
+  effects().particles.beginUpdate(static_cast<float>(simFrameMs()),
+                                  static_cast<float>(simFrameScale()));
+}
+
 void stepEffects() {
   updateEmitters();
   effects().particles.update(static_cast<float>(simFrameMs()), static_cast<float>(simFrameScale()));

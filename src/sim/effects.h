@@ -62,8 +62,13 @@ void resetEffects();
 
 // Every emitter of the list runs one frame (the client frame, before drawing).
 void updateEmitters();
-// The client frame's effects step: every emitter, then every particle, one frame.
+// The client frame's effects step: every emitter, then every particle, one
+// frame (taking the particle step begun by `beginParticleStep`, if any).
 void stepEffects();
+// Starts this frame's particle step early: on the particle worker in
+// threaded mode, so that it runs beside the world step (called by the world
+// step once the frame's length is set); nothing in single-threaded mode.
+void beginParticleStep();
 // Applies one emitter message: overwrites the matching emitters (update flag
 // 1) or makes a new one in the emitter list.
 void receiveEmitterMessage(const EmitterMessage& message);

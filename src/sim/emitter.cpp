@@ -41,12 +41,12 @@ constexpr float smallestParticleScale = 0.1f;
 // the highest.
 int randomSpread(int by) {
   int reach = by == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : by;
-  return gameRandom().range(-reach, reach);
+  return particleRandom().range(-reach, reach);
 }
 
 // A value plus a random real spread of +-spread (none when spread is 0).
 float spread(float value, float by) {
-  return by != 0 ? finiteOrZero(value + gameRandom().uniform(-by, by)) : value;
+  return by != 0 ? finiteOrZero(value + particleRandom().uniform(-by, by)) : value;
 }
 
 // The colour of a rainbow trail: a hue wheel stepped by the emission count.
@@ -68,6 +68,15 @@ std::string particleFolder(int gfxClass) {
 }
 
 }  // namespace
+
+GameRandom& particleRandom() {
+  static GameRandom generator;
+  return generator;
+}
+
+std::uint64_t particleSeedOf(std::uint64_t battleSeed) {
+  return battleSeed ^ 0x5DEECE66DA3B9F17ull;
+}
 
 Emitter::Emitter() = default;
 Emitter::~Emitter() = default;
@@ -133,13 +142,13 @@ void Emitter::emit() {
     ParticleLayers& particles = effects().particles;
     if (!gfxFileList.empty()) {
       const std::string& file = gfxFileList[static_cast<std::size_t>(
-          gameRandom().range(0, static_cast<int>(gfxFileList.size()) - 1))];
+          particleRandom().range(0, static_cast<int>(gfxFileList.size()) - 1))];
       p.image = particles.intern(particleFolder(gfxClass) + file);
     }
     double px = originX + randomSpread(posVar) + randomSpread(posVar);
     double py = originY + randomSpread(posVar) + randomSpread(posVar);
     p.animated = static_cast<std::uint8_t>(animated != 0);
-    p.frameoffset = static_cast<std::uint8_t>(gameRandom().range(0, 1));
+    p.frameoffset = static_cast<std::uint8_t>(particleRandom().range(0, 1));
     p.blend = particles.intern(blend);
     for (int i = 0; i < 3; ++i)
       p.RGB[i] = static_cast<std::uint8_t>(std::clamp(RGB[static_cast<std::size_t>(i)], 0, 255));
@@ -168,7 +177,7 @@ void Emitter::emit() {
     if (movrotX != 0 || movrotY != 0) {
       // Aimed: start on a circle of radius posVar, fly toward the aim point.
       if (posVar != 0) {
-        int angle = gameRandom().range(0, 359);
+        int angle = particleRandom().range(0, 359);
         px = originX + cosDeg(angle) * posVar;
         py = originY + sinDeg(angle) * posVar;
       }

@@ -8,12 +8,14 @@
 // text form, a run of "[key]value" pairs (`toString`, `fromString`).
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/object.h"
 
+class GameRandom;
 class Gertrude;
 class Sprite;
 class hostedEntity;
@@ -106,6 +108,13 @@ class Emitter : public Object {
 
 // Puts the emitter into this instance's emitter list (once).
 void addToEmitterList(Emitter& emitter);
+
+// The generator of the particles' spreads and picks. Particles are only seen:
+// they draw from this one and never from the battle's, so what is on screen
+// (emitters make particles only there) cannot change the battle.
+GameRandom& particleRandom();
+// The particles' seed that goes with a battle's seed.
+std::uint64_t particleSeedOf(std::uint64_t battleSeed);
 
 // The effect factory: a new emitter with its effect script run; keep = 1 also
 // puts it into this instance's emitter list.

@@ -5,12 +5,23 @@
 // end of its life, is dropped. Particles behave exactly as sprites do
 // (`advanceSpriteLook`); nothing but the emitters makes them and nothing but
 // drawing reads them, so they need no identity of their own.
+//
+// Moving them may run on a second thread while the world steps: particles
+// never change the battle. `beginUpdate` hands the layers to a worker (in
+// threaded mode) that writes the moved particles into a second set of
+// arrays; `update` then takes that result, moves whatever was added in the
+// meantime itself and appends it, so the layers end up exactly as a
+// single-threaded `update` leaves them. A call that cannot wait (reading a
+// layer, clearing) cancels the step in flight, which changes nothing.
 
 #include <array>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +52,12 @@ struct Particle {
 
 class ParticleLayers {
  public:
+  ParticleLayers() = default;
+  ParticleLayers(const ParticleLayers&) = delete;
+  ParticleLayers& operator=(const ParticleLayers&) = delete;
+  // Stops the worker, if one was started.
+  ~ParticleLayers();
+
   // The most particles alive at once; emissions beyond it are dropped.
   static constexpr std::size_t capacity = 200000;
 
@@ -48,13 +65,25 @@ class ParticleLayers {
   bool add(int layer, const Particle& particle);
 
   // Moves every particle one frame, drifts its look and drops those whose life
-  // ran out, keeping the order of the survivors (the drawing order).
+  // ran out, keeping the order of the survivors (the drawing order). Takes
+  // the worker's result when a step with the same frame length was begun.
   void update(float frameMs, float frameScale);
 
-  const std::vector<Particle>& layer(int index) const {
-    return layers_[static_cast<std::size_t>(clampSpriteLayer(index))];
-  }
-  std::size_t count() const { return count_; }
+  // In threaded mode, starts moving the particles of now on the worker for
+  // the coming `update` with the same frame length; in single-threaded
+  // mode, nothing. Particles added meanwhile wait beside the layers.
+  void beginUpdate(float frameMs, float frameScale);
+  // Whether `beginUpdate` uses a worker thread (off: everything runs on the
+  // caller's thread). Switching off stops the worker.
+  void setThreaded(bool threaded);
+  bool threaded() const { return threaded_; }
+  // Whether a step begun on the worker waits to be taken by `update`.
+  bool stepInFlight() const { return inFlight_; }
+
+  // A layer as it stands (cancels a step in flight, so that what was added
+  // since shows).
+  const std::vector<Particle>& layer(int index) const;
+  std::size_t count() const { return count_ + arrivalCount_; }
   // Empties every layer (the name table stays).
   void clear();
 
@@ -70,8 +99,38 @@ class ParticleLayers {
   std::size_t nameCount() const { return names_.size(); }
 
  private:
-  std::array<std::vector<Particle>, spriteLayerCount> layers_;
-  std::size_t count_ = 0;
+  using Layers = std::array<std::vector<Particle>, spriteLayerCount>;
+  // Moves the particles of `from` into `to` (emptied first); returns the survivors.
+  static std::size_t step(const Layers& from, Layers& to, float frameMs, float frameScale);
+  static std::size_t stepInPlace(Layers& layers, float frameMs, float frameScale);
+  // Waits for the worker to finish the step in flight.
+  void waitForWorker() const;
+  // Drops the worker's result and puts the arrivals into the layers.
+  void cancelStep() const;
+  void workerLoop();
+
+  // Mutable: reading a layer may cancel a step in flight (which leaves the
+  // particles as they are).
+  mutable Layers layers_;
+  mutable Layers arrivals_;  // added while a step was in flight
+  mutable std::size_t count_ = 0;
+  mutable std::size_t arrivalCount_ = 0;
+  mutable bool inFlight_ = false;
+  bool threaded_ = false;
+
+  // The worker and what it shares with the caller, under `mutex_`: the job,
+  // whether it is done, whether to stop. While a job runs the worker reads
+  // `layers_` and writes `moved_`; the caller touches neither.
+  Layers moved_;
+  std::size_t movedCount_ = 0;
+  float jobFrameMs_ = 0, jobFrameScale_ = 0;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable wake_;
+  bool jobWaiting_ = false;
+  mutable bool jobDone_ = false;
+  bool stopping_ = false;
+  std::thread worker_;
+
   std::vector<std::string> names_;
   std::unordered_map<std::string, std::int32_t> numbers_;
   bool nameTableFullLogged_ = false;

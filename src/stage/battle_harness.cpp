@@ -15,6 +15,7 @@
 #include "ships/gun.h"
 #include "ships/gun_group.h"
 #include "ships/ship.h"
+#include "sim/emitter.h"
 #include "sim/world_lists.h"
 #include "stage/faction_table.h"
 #include "stage/ship_stage_hooks.h"
@@ -36,6 +37,7 @@ BattleHarness::BattleHarness(int tilesWide, int tilesHigh, std::uint64_t seed)
   resetSimWorld();
   setSimTimeRate(1.0);
   gameRandom().seed(seed);
+  particleRandom().seed(particleSeedOf(seed));
   Level& level = *stage_;
   level.tilewid = tilesWide;
   level.tilehet = tilesHigh;
@@ -57,6 +59,7 @@ BattleHarness::BattleHarness(const std::string& missionSourceDir, const std::str
   resetSimWorld();
   setSimTimeRate(1.0);
   gameRandom().seed(seed);
+  particleRandom().seed(particleSeedOf(seed));
   setStageMissionSourceDir(missionSourceDir);
   currentStage() = stage_;
   startLogCapture();

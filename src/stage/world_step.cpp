@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "shell/frame_clock.h"
 #include "shell/launch_options.h"
+#include "sim/effects.h"
 #include "sim/hosted_entity.h"
 #include "sim/world_lists.h"
 #include "sim/world_walk.h"
@@ -47,8 +48,10 @@ void updateWorld(Level& stage) {
       stage.playerShipList.forEach([&](Entity& ship) { hooks.repairShip(ship, 1.0f); });
   }
 
-  // 2. Frame timing.
+  // 2. Frame timing. The particles' step for this frame may start now, on
+  // their worker, beside the rest of the step (the client frame takes it).
   advanceSimFrame();
+  beginParticleStep();
 
   // 3-6. The grid from the positions at the start of the frame; the wells.
   enterWorldIntoGrid(stage);

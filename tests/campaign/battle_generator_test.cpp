@@ -44,8 +44,10 @@ bool hasLineStarting(const std::list<std::string>& lines, const std::string& sta
 class BattleGeneratorTest : public StarmapGenerationTest {
  protected:
   // A battle generator for the mission "galaxy" over these waves and events.
+  // (No messages is Messages(), not {}: clang 14 then emits no constructor for
+  // the lists, and the link fails.)
   Ref<BattleGenerator> battle(const std::vector<Ref<MobWave>>& waves,
-                              const std::vector<Ref<Event>>& events, Messages messages = {},
+                              const std::vector<Ref<Event>>& events, Messages messages = Messages(),
                               const std::string& mission = "galaxy") {
     waves_.clear();
     events_.clear();

@@ -231,9 +231,9 @@ TEST_F(CampaignBattles, EveryBossOfTheCampaignFightsTheAutopilotToAResult) {
     Ref<HUD_starnode> screen = generateLeg(leg);
     ASSERT_TRUE(screen);
     Node* lair = nullptr;
-    screen->nodeList.forEach([&](Node& node) {
+    screen->nodeList.forEach([&, wanted = boss](Node& node) {
       node.actorList.forEach([&](Actor& actor) {
-        if (actor.displayName == boss) lair = &node;
+        if (actor.displayName == wanted) lair = &node;
       });
     });
     ASSERT_NE(lair, nullptr) << leg;

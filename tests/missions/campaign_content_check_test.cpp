@@ -18,6 +18,7 @@
 #include "campaign/hud_starnode.h"
 #include "campaign/node.h"
 #include "campaign/starmap_leg.h"
+#include "campaign/starmap_rewards.h"
 #include "campaign/starnode_generator.h"
 #include "platform/clock.h"
 #include "script/lua_bridge.h"
@@ -71,6 +72,19 @@ TEST_F(CampaignContentCheck, TheShippedCampaignPassesTheContentCheck) {
   EXPECT_TRUE(contentWarnings().empty()) << warnings;
 }
 
+// The rewards that give a component by name give one the game ships, so a
+// campaign that uses them passes the check.
+TEST_F(CampaignContentCheck, TheStarmapsRewardComponentsAreShipped) {
+  setDataDirectories(VANTREL_DATA_DIR);
+  loadAllComponents();
+  for (const StarmapReward& reward : starmapRewards)
+    EXPECT_NE(findComponentTemplate(reward.component), nullptr)
+        << reward.event << " gives \"" << reward.component << "\"";
+  EXPECT_STREQ(starmapRewardComponent("extralife"), "Ankh Charm");
+  EXPECT_STREQ(starmapRewardComponent("getsweetrims"), "Chrome Rims");
+  EXPECT_STREQ(starmapRewardComponent("points"), "");
+}
+
 TEST_F(CampaignContentCheck, EveryKindOfBrokenCampaignContentIsCaught) {
   const std::string root = VANTREL_FIXTURES_DIR "/broken_campaign";
   const std::string code = root + "/code/";
@@ -108,7 +122,7 @@ TEST_F(CampaignContentCheck, EveryKindOfBrokenCampaignContentIsCaught) {
       junk + "event \"battlescript_arena\": stage script " + code +
           "missionSource/wrecks/galaxy_arena.lua does not exist",
       junk + "event \"comp_Gold Plating\": no component \"Gold Plating\"",
-      junk + "event \"extralife\": gives the component \"Ankh\", which does not exist",
+      junk + "event \"extralife\": gives the component \"Ankh Charm\", which does not exist",
       leg +
           "room \"junk\" (tier 0), actor \"Lost gate\": event \"gate\": no \"dest_\" event "
           "names where it leads",

@@ -8,6 +8,7 @@
 #include "hud_screen_support.h"
 #include "hud_test_support.h"
 #include "screens/hud_gameover.h"
+#include "session/autopilot.h"
 #include "session/battle_menu_hooks.h"
 #include "sim/sprite.h"
 #include "ui/button.h"
@@ -176,6 +177,37 @@ TEST_F(GameOver, LooksRightAt1024x768) {
   clearBackBuffer();
   screen->draw();
   expectMatchesReference("gameover_1024x768");
+}
+
+// The autopilot answers for the player once the points are counted: RETRY
+// after a lost battle, NEXT at the end of a run; nothing in a player's game.
+TEST_F(GameOver, TheAutopilotRetriesALostBattleAndGoesOnAfterARun) {
+  struct Case {
+    int mode;
+    bool inCharge;
+    GameOverChoice answer;
+  };
+  for (const Case& c : {Case{0, true, GameOverChoice::retry}, Case{1, true, GameOverChoice::next},
+                        Case{0, false, GameOverChoice::none}}) {
+    SCOPED_TRACE(c.mode);
+    setAutopilotInCharge(c.inCharge);
+    screen = makeRef<HUD_gameover>();
+    screen->mode = c.mode;
+    screen->shippoints = 300;
+    screen->init();
+    framesUntil([&] { return screen->fadedIn(); });
+    frame();
+    if (c.inCharge) {
+      EXPECT_EQ(screen->choice(), GameOverChoice::none) << "still counting";
+    }
+    framesUntil([&] { return screen->countingDone(); });
+    frame();
+    bool retried = false;
+    battleMenuHooks().retryStage = [&] { retried = true; };
+    EXPECT_EQ(actOnGameOverChoice(*screen), c.answer);
+    EXPECT_EQ(retried, c.answer == GameOverChoice::retry);
+  }
+  setAutopilotInCharge(false);
 }
 
 TEST_F(GameOver, EndOfRunOffersNext) {

@@ -188,7 +188,7 @@ TEST_F(Containers, ScriptsDriveTimersAndVariables) {
                 "turret.vars.vars[0][0]\n"
                 "end"),
             "fire 45 1 shots");
-  EXPECT_EQ(turret->objects->get("timer"), turret->timerList.first());
+  EXPECT_EQ(turret->objects->get("timer"), Ref<Object>(turret->timerList.first()));
   EXPECT_EQ(eval("turret.objects.map.timer == turret.objects.get('timer')"), "true");
   testing::internal::CaptureStderr();
   EXPECT_EQ(run("function f() namedTimerTick(turret.vars, 'x', 1) end"), std::nullopt);

@@ -1,23 +1,20 @@
 // A whole campaign played the way `--controls autopilot` plays it: a new
 // pilot starts the short campaign "shortlight" (tests/fixtures/short_campaign:
 // three legs of one node each, a patrol and a gate, a patrol and a gate, a
-// patrol and the credits) from the stage select, the starmap's player hand
-// takes the next node towards the leg's end, the autopilot flies every battle,
-// the gates lead on and the credits roll. Nothing on the way may be missing,
-// fail in a script or stand in for something that is not there.
+// patrol and the credits) from the stage select, the autopilot's hand on the
+// starmap takes the next node towards the leg's end, the autopilot flies every
+// battle, the gates lead on and the credits roll (the autopilot skips them). Nothing on the way may
+// be missing, fail in a script or stand in for something that is not there.
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <filesystem>
-#include <functional>
 #include <sstream>
 #include <vector>
 
 #include "app/menu_wiring.h"
 #include "base/game_random.h"
 #include "campaign/hud_starnode.h"
-#include "campaign/node.h"
 #include "platform/input.h"
 #include "screens/menu_actions.h"
 #include "script/script_error_count.h"
@@ -29,29 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The fewest moves from `node` to a node with no way on (the leg's end).
-int movesToTheEnd(Node& node, int depth = 0) {
-  if (node.gateList.empty() || depth > 64) return 0;
-  int best = INT_MAX;
-  node.gateList.forEach(
-      [&](Node& next) { best = std::min(best, 1 + movesToTheEnd(next, depth + 1)); });
-  return best;
-}
-
-// The way on from `node` that reaches the leg's end soonest, or none.
-Node* nextNodeTowardsTheEnd(Node& node) {
-  Node* chosen = nullptr;
-  int best = INT_MAX;
-  node.gateList.forEach([&](Node& next) {
-    int moves = movesToTheEnd(next);
-    if (moves < best) {
-      best = moves;
-      chosen = &next;
-    }
-  });
-  return chosen;
-}
 
 class CampaignRun : public SessionTest {
  protected:
@@ -75,8 +49,9 @@ class CampaignRun : public SessionTest {
     // Map spawners make their ships (the game binary links this in at start-up).
     installShipStageHooks();
     gameRandom().seed(5);
-    // As `--controls autopilot` sets it up.
+    // As `--controls autopilot` sets it up: the battles and the starmap.
     sessionHooks().scriptedInput = [](TGNetObject& input) { applyAutopilot(input); };
+    setAutopilotInCharge(true);
     sessionHooks().endFrame = [this] {
       if (++framesEnded_ == frameLimit) {
         ADD_FAILURE() << "the campaign never ended";
@@ -92,38 +67,28 @@ class CampaignRun : public SessionTest {
         feedKey(32, framesEnded_ % 2 == 0);
       }
     };
-    // The credits roll is skipped a few frames in.
-    setModalFrameHooks({[this] {
-                          if (++modalFrames_ % 30 == 0) feedKey(27, true);
-                        },
-                        nullptr});
+    setModalFrameHooks({[this] { ++modalFrames_; }, nullptr});
   }
 
   void TearDown() override {
+    setAutopilotInCharge(false);
     setModalFrameHooks({});
     currentStarmap() = nullptr;
     SessionTest::TearDown();
   }
 
-  // The player's hand on the starmap: once the node's events are over, on to
-  // the next node towards the leg's end.
+  // The legs as the starmap shows them (the game's own hand moves on).
   void starmapFrame(HUD_starnode& starmap) {
     ++starmapFrames_;
     if (starmap.name != lastLeg_) {
       lastLeg_ = starmap.name;
       legs_.push_back(starmap.name);
     }
-    if (!starmap.pnode || starmap.pnode->eventLayer <= 8 || starmap.legOver()) return;
-    if (Node* next = nextNodeTowardsTheEnd(*starmap.pnode)) {
-      starmap.setNodeHighlight(next);
-      starmap.moveToNode(next, 0);
-      ++moves_;
-    }
   }
 
   static constexpr int frameLimit = 12000;
   int maxTracked_ = 0;
-  int battleFrames_ = 0, starmapFrames_ = 0, modalFrames_ = 0, moves_ = 0;
+  int battleFrames_ = 0, starmapFrames_ = 0, modalFrames_ = 0;
   std::string lastLeg_;
   std::vector<std::string> legs_;
 };
@@ -150,7 +115,8 @@ TEST_F(CampaignRun, TheAutopilotFliesTheShortCampaignThroughTwoGatesToTheCredits
   EXPECT_TRUE(pilotState.currentPilot->isMapUnlocked("third"));
   EXPECT_EQ(pilotState.currentPilot->hangarUnlocked, 1) << "winning opens the free-edit hangar";
   std::cout << "[ campaign ] " << framesEnded_ << " frames (" << battleFrames_ << " in battle, "
-            << starmapFrames_ << " on the starmap), " << moves_ << " moves\n";
+            << starmapFrames_ << " on the starmap, " << modalFrames_ << " in dialogs and credits), "
+            << count("moving to a new node") << " moves\n";
 
   EXPECT_EQ(scriptErrorsReported().count, scriptErrorsBefore) << scriptErrorsReported().lastMessage;
   // Missing files, stand-ins, script errors and unknown names.

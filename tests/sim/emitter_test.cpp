@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/log.h"
 #include "shell/frame_clock.h"
+#include "shell/frame_timing.h"
 #include "sim/effects.h"
 #include "sim/emitter.h"
 #include "sim/particle_layers.h"
@@ -307,6 +309,114 @@ TEST_F(Emitters, ExtremeSpreadsFromTextEmitSafely) {
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
     EXPECT_GT(p.lifetimer, 0);
   }
+}
+
+// Every particle of every layer, in drawing order, as plain numbers.
+std::vector<std::vector<float>> particleState() {
+  std::vector<std::vector<float>> state;
+  for (int layer = 0; layer < spriteLayerCount; ++layer)
+    for (const Particle& p : effects().particles.layer(layer))
+      state.push_back({static_cast<float>(layer), p.x, p.y, p.rot, p.speed, p.scale, p.dist,
+                       p.alpha, p.fadeAlpha, p.lifetimer, static_cast<float>(p.shade),
+                       static_cast<float>(p.image), static_cast<float>(p.RGB[1])});
+  return state;
+}
+
+// A busy frame sequence of emitters: endless ones of several lifetimes on
+// several layers, bursts, particles made during the world step (a script
+// calling emit) while the step is in flight, a frame whose layers are read
+// mid-flight and one that begins its step twice.
+std::vector<std::vector<float>> runEffects(bool threaded, int frames) {
+  resetEffects();
+  effects().particles.setThreaded(threaded);
+  particleRandom().seed(particleSeedOf(11));
+  std::vector<Ref<Emitter>> emitters;
+  for (int i = 0; i < 4; ++i) {
+    Ref<Emitter> e = spawnEmitter("", 1);
+    e->num = -1;
+    e->interval = 20 + 15 * i;
+    e->intervalVar = 10;
+    e->onscreenOverride = 1;
+    e->gfxFileList = {"spark.png", "glow_soft.png"};
+    e->layer = 2 + i;
+    e->lifetimer = 200 + 300 * i;
+    e->lifetimerVar = 100;
+    e->speed = 60;
+    e->speedVar = 40;
+    e->movrotVar = 180;
+    e->alphaSpeed = -0.01f;
+    e->scaleVar = 0.3f;
+    e->posVar = 20;
+    e->flicker = i % 3;
+    emitters.push_back(e);
+  }
+  Ref<Emitter> scripted = spawnEmitter("", 0);
+  scripted->onscreenOverride = 1;
+  scripted->num = -1;
+  scripted->gfxFileList = {"smoke.png"};
+  scripted->layer = 3;
+  scripted->lifetimer = 400;
+  for (int frame = 0; frame < frames; ++frame) {
+    advanceSimFrame();
+    beginParticleStep();
+    if (frame % 3 == 0) scripted->emit();  // during the world step
+    if (frame == 40) effects().particles.layer(3);
+    if (frame == 60) beginParticleStep();
+    if (frame % 25 == 0) {
+      Ref<Emitter> burst = spawnEmitter("", 1);
+      burst->num = 30;
+      burst->onscreenOverride = 1;
+      burst->gfxFileList = {"debris.png"};
+      burst->layer = frame % 9;
+      burst->lifetimer = 500;
+      burst->speedVar = 100;
+    }
+    stepEffects();
+  }
+  effects().particles.setThreaded(false);
+  return particleState();
+}
+
+// Moving the particles on the worker beside the world step leaves exactly
+// what moving them on the one thread leaves.
+TEST_F(Emitters, ThreadedParticlesMatchSingleThreadedOnes) {
+  for (int frames : {1, 2, 45, 135}) {
+    std::vector<std::vector<float>> single = runEffects(false, frames);
+    std::vector<std::vector<float>> threaded = runEffects(true, frames);
+    ASSERT_FALSE(single.empty());
+    EXPECT_EQ(threaded, single) << frames << " frames";
+  }
+  resetEffects();
+  resetFrameTiming();  // the frames above counted on the shared frame timing
+}
+
+// A step begun and never taken (a world stepped without drawing) changes
+// nothing: the next synchronous step moves the particles once.
+TEST(ParticleWorker, AnUntakenStepIsDropped) {
+  ParticleLayers single, threaded;
+  threaded.setThreaded(true);
+  Particle p;
+  p.speed = 45;
+  p.lifetimer = 1000;
+  ASSERT_TRUE(single.add(0, p));
+  ASSERT_TRUE(threaded.add(0, p));
+  threaded.beginUpdate(10.0f, 1.0f);
+  threaded.beginUpdate(20.0f, 1.0f);
+  EXPECT_TRUE(threaded.stepInFlight());
+  ASSERT_TRUE(threaded.add(1, p));
+  ASSERT_TRUE(single.add(1, p));
+  EXPECT_EQ(threaded.count(), 2u);
+  threaded.update(30.0f, 1.0f);  // another frame length: the begun step is dropped
+  single.update(30.0f, 1.0f);
+  for (int layer : {0, 1}) {
+    ASSERT_EQ(threaded.layer(layer).size(), 1u);
+    EXPECT_EQ(threaded.layer(layer)[0].x, single.layer(layer)[0].x);
+    EXPECT_EQ(threaded.layer(layer)[0].lifetimer, single.layer(layer)[0].lifetimer);
+  }
+  threaded.beginUpdate(10.0f, 1.0f);
+  threaded.clear();
+  EXPECT_FALSE(threaded.stepInFlight());
+  EXPECT_EQ(threaded.count(), 0u);
 }
 
 // Names arrive from peers: the table of image and blend names stops growing.

@@ -171,7 +171,7 @@ TEST_F(Wells, WarpShipWithNoTimeArrivesAtOnce) {
   startLogCapture();
   Ref<Entity> ship = stage().warpShip("Wasp", "cfg", 300, 400, 2, "hunter", 0);
   std::string log = stopLogCapture();
-  EXPECT_EQ(ship, built);
+  EXPECT_EQ(ship, Ref<Entity>(built));
   EXPECT_EQ(placed, 1);
   EXPECT_EQ(carriers, 0);
   EXPECT_FLOAT_EQ(ship->x, 300);
