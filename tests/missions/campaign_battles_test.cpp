@@ -163,7 +163,7 @@ TEST_F(CampaignBattles, TheAutopilotWinsAPatrolOfTheCinders) {
   int mostWave = 0;
   for (; frames < 45 * 240 && stage.finished == 0 && !player->dead; ++frames) {
     Steering steer = autopilotSteering(stage, *player);
-    hold(steer.thrust, steer.fire, static_cast<float>(steer.aimX), static_cast<float>(steer.aimY));
+    fly(steer);
     step();
     mostWave = std::max(mostWave, static_cast<int>(stage.vars->get("wave")));
   }
@@ -242,8 +242,7 @@ TEST_F(CampaignBattles, EveryBossOfTheCampaignFightsTheAutopilotToAResult) {
     int frames = 0;
     for (; frames < 45 * 300 && stage.finished == 0 && !player->dead; ++frames) {
       Steering steer = autopilotSteering(stage, *player);
-      hold(steer.thrust, steer.fire, static_cast<float>(steer.aimX),
-           static_cast<float>(steer.aimY));
+      fly(steer);
       step();
     }
     const std::string errors = testing::internal::GetCapturedStderr();

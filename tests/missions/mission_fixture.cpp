@@ -9,6 +9,7 @@
 #include "platform/memory_transport.h"
 #include "script/lua_bridge.h"
 #include "script/script_index.h"
+#include "session/autopilot.h"
 #include "shell/data_directories.h"
 #include "shell/frame_timing.h"
 #include "ships/chassis.h"
@@ -109,4 +110,11 @@ void MissionFixture::hold(bool thrust, bool fire, float aimX, float aimY) {
   input->SetInt(input_slots::fire, fire ? 1 : 0);
   input->SetFloat(input_slots::aimX, aimX);
   input->SetFloat(input_slots::aimY, aimY);
+}
+
+void MissionFixture::fly(const Steering& steer) {
+  hold(steer.thrust, steer.fire, static_cast<float>(steer.aimX), static_cast<float>(steer.aimY));
+  input->SetInt(input_slots::ability, steer.ability ? 1 : 0);
+  input->SetInt(input_slots::secondaryFire, steer.ability ? 1 : 0);
+  input->SetInt(input_slots::afterburn, steer.afterburn ? 1 : 0);
 }

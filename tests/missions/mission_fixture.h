@@ -15,11 +15,14 @@
 class Level;
 class Ship;
 class TGNetObject;
+struct Steering;
 
 class MissionFixture : public ::testing::Test {
  public:
   // The player's hands: held actions and the aim point in the world.
   void hold(bool thrust, bool fire, float aimX, float aimY);
+  // Every control the autopilot chose, as the game hands them to the ship.
+  void fly(const Steering& steer);
 
  protected:
   static void SetUpTestSuite();

@@ -224,7 +224,7 @@ TEST_F(NetLayer, NumbersArriveExactlyWhicheverFormTheyTake) {
   for (float from : floats) {
     for (float to : floats) {
       object->SetFloat(9, from);
-      object->SetInt(1, static_cast<int>(from) & 0xFFFF);
+      object->SetInt(1, static_cast<int>(std::bit_cast<std::uint32_t>(from) & 0xFFFF));
       syncBoth();
       object->SetFloat(9, to);
       syncBoth();
