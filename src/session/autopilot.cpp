@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/degrees.h"
 #include "net/tg_net_object.h"
 #include "session/lan_slots.h"
 #include "session/lan_state.h"
@@ -36,8 +37,6 @@ constexpr double gunConeReach = 680;
 // Below this share of its armour the ship keeps its distance from everything.
 constexpr double lowArmourShare = 0.3;
 
-constexpr double degrees = 180 / std::numbers::pi;
-
 const Entity* nearestOf(Entity::WorldList& list, const Ship& ship, auto&& wanted) {
   const Entity* best = nullptr;
   double bestDistance = 1e300;
@@ -59,8 +58,8 @@ double angleBetween(double a, double b) {
 
 // A point `reach` pixels from the ship along `heading` (degrees).
 void aimAlong(Steering& steer, const Ship& ship, double heading, double reach = 300) {
-  steer.aimX = ship.x + std::cos(heading / degrees) * reach;
-  steer.aimY = ship.y + std::sin(heading / degrees) * reach;
+  steer.aimX = ship.x + cosDeg(heading) * reach;
+  steer.aimY = ship.y + sinDeg(heading) * reach;
 }
 
 // The nearest enemy shot still closing on the ship, and how near it is.
@@ -69,7 +68,7 @@ const Entity* closingShot(const Ship& ship, double& distance) {
     if (other.faction == ship.faction || factionsEnemies(ship.faction, other.faction) != 1)
       return false;
     double dx = ship.x - other.x, dy = ship.y - other.y;
-    double vx = std::cos(other.movrot / degrees), vy = std::sin(other.movrot / degrees);
+    double vx = cosDeg(other.movrot), vy = sinDeg(other.movrot);
     return dx * vx + dy * vy > 0;
   });
   distance = shot ? std::hypot(shot->x - ship.x, shot->y - ship.y) : 1e300;
@@ -106,7 +105,7 @@ Steering autopilotSteering(const Level& stage, Ship& ship) {
     return steer;
   }
   double distance = std::hypot(target->x - ship.x, target->y - ship.y);
-  double towards = std::atan2(target->y - ship.y, target->x - ship.x) * degrees;
+  double towards = atan2Deg(target->y - ship.y, target->x - ship.x);
   // Which way round the target the ship circles: the side it already drifts to.
   double drift = angleBetween(towards, ship.movrot);
   double side = drift >= 0 ? 1 : -1;
@@ -139,9 +138,8 @@ Steering autopilotSteering(const Level& stage, Ship& ship) {
   // 3. The attack: lead the target, close to the stand-off distance, with
   //    the afterburner across a wide field.
   double lead = distance / boltSpeed;
-  double heading = target->movrot / degrees;
-  steer.aimX = target->x + std::cos(heading) * target->speed * lead;
-  steer.aimY = target->y + std::sin(heading) * target->speed * lead;
+  steer.aimX = target->x + cosDeg(target->movrot) * target->speed * lead;
+  steer.aimY = target->y + sinDeg(target->movrot) * target->speed * lead;
   steer.thrust = distance > standOff;
   steer.afterburn = distance > afterburnDistance;
   steer.fire = distance < fireDistance;
